@@ -1,0 +1,65 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SafeCall.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+std::map<std::string, SceneManager::Builder>& Builders() {
+    static std::map<std::string, SceneManager::Builder> builders;
+    return builders;
+}
+std::string activeName;
+std::string pending;
+bool hasPending = false;
+int loadCount = 0;
+} // namespace
+
+void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+
+bool SceneManager::IsRegistered(const std::string& name) { return Builders().count(name) != 0; }
+
+void SceneManager::LoadScene(const std::string& name) {
+    pending = name;
+    hasPending = true;
+}
+
+bool SceneManager::ProcessPendingLoad() {
+    if (!hasPending) return false;
+    hasPending = false;
+    return LoadSceneNow(pending);
+}
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+    auto it = Builders().find(name);
+    if (it == Builders().end()) {
+        Log::Error("scene not registered: " + name);
+        return false;
+    }
+    World& world = World::Get();
+    int old = world.activeScene;
+    world.UnloadScene(old);
+    world.activeScene = old + 1;
+    activeName = name;
+    ++loadCount;
+    world.BeginBuild();
+    SafeCall("scene build", it->second);
+    world.EndBuild();
+    Log::Info("scene loaded: " + name);
+    return true;
+}
+
+const std::string& SceneManager::ActiveSceneName() { return activeName; }
+int SceneManager::LoadCount() { return loadCount; }
+
+void SceneManager::Reset() {
+    activeName.clear();
+    pending.clear();
+    hasPending = false;
+    loadCount = 0;
+}
+
+void SceneManager::UnregisterAll() { Builders().clear(); }
+
+} // namespace engine

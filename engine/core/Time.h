@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+
+// The frame's clocks. The engine advances them once per frame; headless runs
+// use a fixed frame time so that a run replays exactly.
+class Time {
+public:
+    static float deltaTime() { return static_cast<float>(delta_); }
+    static float unscaledDeltaTime() { return static_cast<float>(unscaledDelta_); }
+    static float fixedDeltaTime() { return static_cast<float>(kFixedDelta); }
+    static float time() { return static_cast<float>(time_); }
+    static double timeAsDouble() { return time_; }
+    static float unscaledTime() { return static_cast<float>(unscaledTime_); }
+    static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
+    static double realtimeAsDouble() { return realtime_; }
+    static int frameCount() { return frameCount_; }
+    static float timeScale() { return static_cast<float>(timeScale_); }
+    static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+
+    static constexpr double kFixedDelta = 0.02;
+
+    // Engine use: advance by one frame of the given real duration.
+    static void Advance(double realSeconds);
+    static void Reset();
+
+private:
+    static double delta_, unscaledDelta_, time_, unscaledTime_, realtime_, timeScale_;
+    static int frameCount_;
+};
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Position, rotation and scale relative to the parent, and the hierarchy.
+class Transform : public Component {
+public:
+    bool WantsFrameSteps() const override { return false; }
+
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+    // Keeps the world position when worldPositionStays is true.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+
+    // A direct child by name, or a path of names separated by "/".
+    Transform* Find(const std::string& path) const;
+    std::string Path() const;
+
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 lossyScale() const;
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 forward() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachFromParent();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+} // namespace engine

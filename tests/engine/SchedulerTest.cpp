@@ -1,0 +1,94 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Scheduler.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+struct Owner : Component {};
+class SchedulerTest : public testsupport::EngineTest {};
+} // namespace
+
+TEST_F(SchedulerTest, WaitsOnGameTimeAndRealTime) {
+    auto* owner = GameObject::Create("o")->AddComponent<Owner>();
+    std::vector<std::string> log;
+    auto routine = [&]() -> Routine {
+        log.push_back("begin");
+        co_await Wait::Seconds(0.5);
+        log.push_back("game");
+        co_await Wait::Realtime(0.5);
+        log.push_back("real");
+    };
+    owner->StartRoutine(routine());
+    EXPECT_EQ(log.size(), 1u); // runs at once up to the first wait
+    Time::SetTimeScale(0);
+    Step(60);
+    EXPECT_EQ(log.size(), 1u); // paused game time
+    Time::SetTimeScale(1);
+    EXPECT_TRUE(StepUntil([&] { return log.size() == 2; }, 40));
+    Time::SetTimeScale(0);
+    EXPECT_TRUE(StepUntil([&] { return log.size() == 3; }, 40)); // real time runs on
+}
+
+TEST_F(SchedulerTest, RoutinesDieWithTheirOwnerAndCanBeStopped) {
+    GameObject* go = GameObject::Create("o");
+    auto* owner = go->AddComponent<Owner>();
+    int ticks = 0;
+    auto counter = [&]() -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await Wait::Frame();
+        }
+    };
+    RoutineHandle h = owner->StartRoutine(counter());
+    Step(2);
+    EXPECT_EQ(ticks, 3);
+    owner->StopRoutine(h);
+    Step(2);
+    EXPECT_EQ(ticks, 3);
+
+    owner->StartRoutine(counter());
+    Object::Destroy(go);
+    Step(3);
+    EXPECT_EQ(ticks, 5); // the start, and the frame of the destroy
+}
+
+TEST_F(SchedulerTest, ARoutineMayStopItselfAndWaitForAnother) {
+    auto* owner = GameObject::Create("o")->AddComponent<Owner>();
+    RoutineHandle self;
+    bool after = false;
+    auto selfStop = [&]() -> Routine {
+        co_await Wait::Frame();
+        owner->StopRoutine(self);
+        co_await Wait::Frame();
+        after = true;
+    };
+    self = owner->StartRoutine(selfStop());
+    bool waited = false;
+    auto waiter = [&]() -> Routine {
+        co_await Wait::For(self);
+        waited = true;
+    };
+    owner->StartRoutine(waiter());
+    Step(4);
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(waited);
+}
+
+TEST_F(SchedulerTest, DelayedAndRepeatingCallsByName) {
+    auto* owner = GameObject::Create("o")->AddComponent<Owner>();
+    int once = 0, repeats = 0;
+    owner->Invoke("once", [&] { ++once; }, 0.1);
+    owner->InvokeRepeating("tick", [&] { ++repeats; }, 0.0, 0.25);
+    EXPECT_TRUE(owner->IsInvoking("once"));
+    Step(60); // one second
+    EXPECT_EQ(once, 1);
+    EXPECT_FALSE(owner->IsInvoking("once"));
+    EXPECT_GE(repeats, 4);
+    EXPECT_LE(repeats, 5);
+    owner->CancelInvoke("tick");
+    int before = repeats;
+    Step(60);
+    EXPECT_EQ(repeats, before);
+}
