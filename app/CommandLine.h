@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The options of the beatlane program.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string dataDir;
+    std::string packageDir;
+    std::uint32_t seed = 0;
+    std::optional<long> frames;
+    std::string untilScene;
+    std::string error; // set when the arguments were not understood
+
+    static CommandLine Parse(int argc, char** argv);
+    static const char* Usage();
+};

@@ -1,0 +1,84 @@
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/GameContent.h"
+#include "app/Window.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+constexpr int kExitOk = 0;
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitFramesRanOut = 3;
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl = CommandLine::Parse(argc, argv);
+    if (!cl.error.empty()) {
+        std::cerr << "beatlane: " << cl.error << "\n" << CommandLine::Usage();
+        return kExitUsage;
+    }
+    if (cl.help) {
+        std::cout << CommandLine::Usage();
+        return kExitOk;
+    }
+    if (cl.version) {
+        std::cout << engine::Application::kVersion << "\n";
+        return kExitOk;
+    }
+
+    engine::Log::AddSink([](const engine::LogEntry& e) {
+        std::fprintf(stderr, "[%s] %s\n", engine::Log::LevelName(e.level), e.text.c_str());
+    });
+
+    std::unique_ptr<Window> window;
+    if (!cl.headless) {
+        window = std::make_unique<Window>();
+        std::string error;
+        if (!window->Open(error)) {
+            std::cerr << "beatlane: " << error << "\n(run with --headless where there is no display)\n";
+            return kExitError;
+        }
+    }
+
+    engine::EngineOptions options;
+    options.headless = cl.headless;
+    options.seed = cl.seed;
+    options.dataDir = cl.dataDir;
+    if (!cl.packageDir.empty()) engine::Resources::SetPackageDir(cl.packageDir);
+    engine::Engine::Init(options);
+    if (window) {
+        Window* w = window.get();
+        engine::Engine::hooks().pollInput = [w] { w->PollEvents(); };
+        engine::Engine::hooks().draw = [w] { w->Draw(); };
+        engine::Engine::hooks().realDelta = [w] { return w->FrameSeconds(); };
+    }
+
+    RegisterGameContent();
+    int code = kExitOk;
+    bool reached = false;
+    auto checkScene = [&] { return !cl.untilScene.empty() && engine::SceneManager::ActiveSceneName() == cl.untilScene; };
+    if (!engine::SceneManager::LoadSceneNow("Gameroot")) {
+        code = kExitError;
+    } else {
+        reached = checkScene();
+        for (long frame = 0; !reached && !engine::Application::QuitRequested(); ++frame) {
+            if (cl.frames && frame >= *cl.frames) break;
+            engine::Engine::Frame();
+            reached = checkScene();
+            if (window) window->WaitForNextFrame();
+        }
+        if (!cl.untilScene.empty() && !reached) {
+            std::cerr << "beatlane: scene " << cl.untilScene << " did not load\n";
+            code = kExitFramesRanOut;
+        }
+    }
+    engine::Engine::Shutdown();
+    return code;
+}

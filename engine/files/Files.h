@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/AsyncOp.h"
+
+namespace engine {
+
+// File chores in the persistent data folder (or any path).
+class Files {
+public:
+    static bool Exists(const std::string& path);
+    // -1 when there is no such file.
+    static std::int64_t Length(const std::string& path);
+    // Removes a file (or an empty folder); true when nothing is left at the
+    // path, so deleting a missing file is not a failure.
+    static bool Delete(const std::string& path);
+    // Creates the folder and its parents; true when it exists afterwards.
+    static bool CreateDirectory(const std::string& path);
+    static std::optional<std::string> ReadAll(const std::string& path);
+
+    // Appends on the writer thread; the operation completes on the main thread
+    // (failed with the reason when the write did not happen). Creates the
+    // folder when missing; never truncates. Writes queued by this class run
+    // one at a time in the order they were asked for.
+    static AsyncOp<Unit> AppendAsync(const std::string& path, std::string bytes);
+
+    // Writes "<path>.tmp-<random>" beside the target, syncs it and renames it
+    // into place, so a reader sees either the old or the whole new content.
+    // Creates the folder when missing. On failure the old file stays, the
+    // temporary file is removed and the result is false (a warning is logged).
+    static bool WriteAtomic(const std::string& path, const std::string& bytes);
+    static AsyncOp<Unit> WriteAtomicAsync(const std::string& path, std::string bytes);
+
+    // Waits for every pending asynchronous write (tests and exit). Their
+    // operations complete at the next main-thread drain (the next frame).
+    static void Flush();
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> rgba)
+    : width_(width), height_(height), pixels_(std::move(rgba)) {
+    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+}
+
+std::uint32_t Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+std::shared_ptr<Texture2D> Texture2D::Decode(const std::string& bytes, std::string* error) {
+    auto fail = [&](std::string why) -> std::shared_ptr<Texture2D> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    // Only the two formats the game ships and downloads: fewer decoders see
+    // bytes that came from the network.
+    static const unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
+    const char* type = nullptr;
+    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0) type = "PNG";
+    else if (bytes.size() >= sizeof kJpeg && std::memcmp(bytes.data(), kJpeg, sizeof kJpeg) == 0) type = "JPG";
+    if (!type) return fail("not a PNG or JPEG picture");
+
+    static std::once_flag init;
+    std::call_once(init, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return fail(SDL_GetError());
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
+    if (!loaded) return fail(std::string("cannot decode picture: ") + IMG_GetError());
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return fail(std::string("cannot convert picture: ") + SDL_GetError());
+
+    int w = rgba->w, h = rgba->h;
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * w * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return std::make_shared<Texture2D>(w, h, std::move(pixels));
+}
+
+} // namespace engine

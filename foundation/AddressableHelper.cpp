@@ -1,0 +1,7 @@
+#include "foundation/AddressableHelper.h"
+
+namespace Quillet {
+
+void AddressableHelper::Release(engine::Addressables::Handle& handle) { handle.Release(); }
+
+} // namespace Quillet

@@ -1,0 +1,4 @@
+#pragma once
+
+// The boot scene "Gameroot".
+void RegisterFoundationContent();

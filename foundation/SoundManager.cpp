@@ -1,0 +1,3 @@
+#include "foundation/SoundManager.h"
+
+void SoundManager::Init() { engine::GameObject::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,3 @@
+#include "run/GetPointPath.h"
+
+void GetPointPath::Init() { engine::GameObject::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,3 @@
+#include "songs/MusicCenter.h"
+
+void MusicCenter::Init() { engine::GameObject::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// The loading scenes and the panels of "UIPanel".
+void RegisterSongsContent();
