@@ -3,9 +3,8 @@
 engine::Routine VornWebYieldLoader::Run(std::shared_ptr<engine::WebRequest> request, Completed completed,
                                         std::function<void(engine::DownloadHandler&)> success, Fail fail) {
     auto send = request->SendWebRequest();
-    // A named awaiter: GCC 12 destroys captures of a temporary one twice.
-    auto untilSent = engine::Wait::Until([send] { return send.IsDone(); });
-    co_await untilSent;
+    auto sent = [send] { return send.IsDone(); };
+    co_await engine::Wait::Until(sent);
     if (completed) completed(*request);
     if (request->result() == engine::WebRequest::Result::Success) {
         if (success) success(*request->downloadHandler());

@@ -38,8 +38,8 @@ public:
     static engine::Routine CreateAsyncLoader(std::string url, std::shared_ptr<T> handler, std::function<void(T&)> success,
                                              Fail fail) {
         auto loader = VornWebLoader::CreateAsyncLoader<T>(url, std::move(handler), std::move(success), std::move(fail));
-        auto untilDone = engine::Wait::Until([loader] { return !loader.IsValid() || loader.IsDone(); });
-        co_await untilDone;
+        auto done = [loader] { return !loader.IsValid() || loader.IsDone(); };
+        co_await engine::Wait::Until(done);
     }
     static engine::Routine CreateAsyncLoader(std::string url, std::function<void(engine::DownloadHandlerBuffer&)> success,
                                              Fail fail);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -65,52 +66,82 @@ struct RoutineHandle {
 };
 
 // The things a routine can co_await.
+//
+// Every awaiter is trivially destructible: GCC 12 destroys temporaries of a
+// co_await expression twice, which is harmless only for trivial types. For
+// the same reason a lambda written inside co_await may capture references,
+// pointers, Ref<T> handles and plain values only; name any other predicate
+// first (auto ready = [p] {...}; co_await Wait::Until(ready);). Until and
+// While check this at compile time.
 struct WaitAwaiter {
-    WaitCondition condition;
+    WaitCondition::Kind kind = WaitCondition::Kind::Frame;
+    Clock clock = Clock::Game;
+    double seconds = 0;
+    int frames = 0;
+    std::uint64_t routine = 0;
+    std::function<bool()>* predicate = nullptr; // handed to the routine on suspension
+
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) noexcept { h.promise().wait = std::move(condition); }
+    void await_suspend(Routine::Handle h) noexcept {
+        WaitCondition& c = h.promise().wait;
+        c.kind = kind;
+        c.clock = clock;
+        c.seconds = seconds;
+        c.frames = frames;
+        c.routine = routine;
+        c.predicate = nullptr;
+        if (predicate) {
+            c.predicate = std::move(*predicate);
+            delete predicate;
+            predicate = nullptr;
+        }
+    }
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
 
 namespace Wait {
-inline WaitAwaiter Frame() { return {WaitCondition{}}; }
+inline WaitAwaiter Frame() { return {}; }
 inline WaitAwaiter Frames(int n) {
-    WaitCondition c;
-    c.kind = WaitCondition::Kind::Frames;
-    c.frames = n;
-    return {c};
+    WaitAwaiter a;
+    a.kind = WaitCondition::Kind::Frames;
+    a.frames = n;
+    return a;
 }
 inline WaitAwaiter Seconds(double s) {
-    WaitCondition c;
-    c.kind = WaitCondition::Kind::Seconds;
-    c.seconds = s;
-    return {c};
+    WaitAwaiter a;
+    a.kind = WaitCondition::Kind::Seconds;
+    a.seconds = s;
+    return a;
 }
 inline WaitAwaiter Realtime(double s) {
-    WaitCondition c;
-    c.kind = WaitCondition::Kind::Seconds;
-    c.clock = Clock::Real;
-    c.seconds = s;
-    return {c};
+    WaitAwaiter a = Seconds(s);
+    a.clock = Clock::Real;
+    return a;
 }
-inline WaitAwaiter Until(std::function<bool()> predicate) {
-    WaitCondition c;
-    c.kind = WaitCondition::Kind::Until;
-    c.predicate = std::move(predicate);
-    return {c};
+template <typename F>
+WaitAwaiter Predicate(WaitCondition::Kind kind, F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a predicate written inside co_await must capture only trivial values; name it first");
+    WaitAwaiter a;
+    a.kind = kind;
+    a.predicate = new std::function<bool()>(std::forward<F>(predicate));
+    return a;
 }
-inline WaitAwaiter While(std::function<bool()> predicate) {
-    WaitCondition c;
-    c.kind = WaitCondition::Kind::While;
-    c.predicate = std::move(predicate);
-    return {c};
+template <typename F>
+WaitAwaiter Until(F&& predicate) {
+    return Predicate(WaitCondition::Kind::Until, std::forward<F>(predicate));
+}
+template <typename F>
+WaitAwaiter While(F&& predicate) {
+    return Predicate(WaitCondition::Kind::While, std::forward<F>(predicate));
 }
 // Waits until another started routine has finished or been stopped.
 inline WaitAwaiter For(RoutineHandle other) {
-    WaitCondition c;
-    c.kind = WaitCondition::Kind::Routine;
-    c.routine = other.id;
-    return {c};
+    WaitAwaiter a;
+    a.kind = WaitCondition::Kind::Routine;
+    a.routine = other.id;
+    return a;
 }
 } // namespace Wait
 

@@ -44,17 +44,21 @@ void TableHelper::Build() {
 
 void TableHelper::CreateAllTable(const std::string& text, bool base64) {
     HookShutdown();
-    if (!base64) {
-        _allTables = AllTablesSet::Build(text);
-        return;
+    std::shared_ptr<const AllTablesSet> built;
+    if (base64) {
+        auto decoded = engine::Base64::Decode(text);
+        if (!decoded) throw std::runtime_error("the table file is not valid Base64");
+        built = AllTablesSet::Build(*decoded);
+    } else {
+        built = AllTablesSet::Build(text);
     }
-    auto decoded = engine::Base64::Decode(text);
-    if (!decoded) throw std::runtime_error("the table file is not valid Base64");
-    _allTables = AllTablesSet::Build(*decoded);
+    if (_allTables) _replaced.push_back(std::move(_allTables));
+    _allTables = std::move(built);
 }
 
 void TableHelper::Reset() {
     _allTables.reset();
+    _replaced.clear();
     Config::Reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/tables/AllTables.h"
 #include "foundation/tables/Config.h"
@@ -29,7 +30,8 @@ public:
     static void Build();
 
     // Builds a set from the text (decoded first when base64) and makes it the
-    // set of the process, replacing any earlier one.
+    // set of the process. An earlier set is replaced but kept alive until
+    // Reset, so rows already handed out stay valid.
     static void CreateAllTable(const std::string& text, bool base64);
 
     static bool IsBuilt() { return _allTables != nullptr; }
@@ -42,6 +44,7 @@ private:
     static void HookShutdown();
 
     static inline std::shared_ptr<const AllTablesSet> _allTables;
+    static inline std::vector<std::shared_ptr<const AllTablesSet>> _replaced;
 };
 
 } // namespace Norvane::Excel2Json::Export

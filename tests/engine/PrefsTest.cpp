@@ -167,6 +167,7 @@ struct BadFile {
     const char* name;
     void (*make)(const std::string& path);
 };
+void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
 
 class PrefsBadFileTest : public PrefsTest, public ::testing::WithParamInterface<BadFile> {};
 

@@ -259,7 +259,7 @@ TEST_F(TableHelperTest, Base64TextBuildsTheSameSetAsPlainText) {
     UsePackage("allInOne.txt", engine::Base64::Encode(kFixture));
     Sheetlo::Config::FileType = Sheetlo::JsonFileType::Base64;
     const AllTables& fromBase64 = TableHelper::AllTables();
-    const TableWeapons& weapon = fromBase64.FindTableWeaponsByIndex(3);
+    TableWeapons weapon = fromBase64.FindTableWeaponsByIndex(3);
     std::string chinese = fromBase64.FindTableLanguageById(70).Chinese.StringValue;
 
     TableHelper::CreateAllTable(kFixture, false);

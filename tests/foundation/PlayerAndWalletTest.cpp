@@ -1,0 +1,93 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "foundation/CoinStarManager.h"
+#include "foundation/PlayerCenter.h"
+#include "foundation/SetCoinNum.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+struct Listener : Component {};
+class PlayerAndWalletTest : public testsupport::EngineTest {};
+} // namespace
+
+TEST_F(PlayerAndWalletTest, AFreshWalletHas200CoinsAndSavesEveryChange) {
+    CoinStarManager* w = CoinStarManager::Instance();
+    w->StartInit();
+    EXPECT_EQ(w->CoinNum(), 200);
+    EXPECT_EQ(w->StarNum(), 0);
+    w->SetCoinNum(35);
+    w->SetStarNum(6);
+    Restart();
+    w = CoinStarManager::Instance();
+    w->StartInit();
+    EXPECT_EQ(w->CoinNum(), 35);
+    EXPECT_EQ(w->StarNum(), 6);
+}
+
+TEST_F(PlayerAndWalletTest, CallbacksRunOncePerOwnerInOrderAndDieWithTheirOwner) {
+    CoinStarManager* w = CoinStarManager::Instance();
+    w->StartInit();
+    std::vector<std::string> calls;
+    auto* a = GameObject::Create("a")->AddComponent<Listener>();
+    auto* b = GameObject::Create("b")->AddComponent<Listener>();
+    w->AddCoinCB(a, [&] { calls.push_back("a"); });
+    w->AddCoinCB(b, [&] { calls.push_back("b"); });
+    w->AddCoinCB(a, [&] { calls.push_back("a again"); });
+    w->SetCoinNum(10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    calls.clear();
+    w->SetStarNum(1); // the star list is separate
+    EXPECT_TRUE(calls.empty());
+    Object::Destroy(a->gameObject());
+    Step();
+    w->SetCoinNum(11);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
+}
+
+TEST_F(PlayerAndWalletTest, CounterTextsFollowTheWallet) {
+    CoinStarManager::Instance()->StartInit();
+    GameObject* go = GameObject::CreateUI("coins");
+    auto* text = go->AddComponent<ui::Text>();
+    go->AddComponent<SetCoinNum>();
+    EXPECT_EQ(text->text, "200");
+    CoinStarManager::Instance()->SetCoinNum(1234);
+    EXPECT_EQ(text->text, "1234");
+    Object::Destroy(go);
+    Step();
+    CoinStarManager::Instance()->SetCoinNum(5); // the destroyed counter is not called
+}
+
+TEST_F(PlayerAndWalletTest, BonusesComeFromTheEquippedRows) {
+    PlayerCenter* p = PlayerCenter::Instance();
+    p->SetWeaponIndex(1);
+    p->SetFaceIndex(1);
+    EXPECT_FLOAT_EQ(p->AddScoreBuff(), 5.0f);
+    EXPECT_EQ(p->AddHPBuff(), 1);
+    EXPECT_EQ(p->ChooseAddHPBuff(), 0); // nothing tried on
+    p->chooseFcIdx = 0;
+    EXPECT_EQ(p->ChooseAddHPBuff(), 0);
+    p->chooseWpIdx = 1;
+    EXPECT_FLOAT_EQ(p->ChooseAddScoreBuff(), 5.0f);
+}
+
+TEST_F(PlayerAndWalletTest, ASavedSkinWithoutARowFallsBackToTheFirstRow) {
+    PlayerCenter* p = PlayerCenter::Instance();
+    SecurePrefs::SetInt("weaponIndex", 999);
+    EXPECT_FLOAT_EQ(p->AddScoreBuff(), 0.0f); // row 0, the free weapon
+    EXPECT_EQ(p->WeaponIndex(), 999);         // the saved value is kept as it is
+}
+
+TEST_F(PlayerAndWalletTest, PlayingTheSameSongTwiceCountsOnce) {
+    PlayerCenter* p = PlayerCenter::Instance();
+    p->SetLevelExpend("US001");
+    p->SetLevelExpend("US001");
+    p->SetLevelExpend("US002");
+    EXPECT_EQ(SecurePrefs::GetInt("expendCount", 0), 2);
+    EXPECT_EQ(Prefs::GetInt("US001expend", 0), 1);
+}
