@@ -5,6 +5,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/AddressableHelper.h"
 #include "foundation/tables/TableHelper.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
@@ -166,10 +167,18 @@ void ConfigCenter::ProbeNext(std::function<void()> success) {
         else
             finishNotFound();
     };
-    if (assetProbe)
+    if (assetProbe) {
         assetProbe(row.UrlPath, done);
-    else
-        done(false);
+        return;
+    }
+    // The region's local content pack exists when its text asset loads.
+    auto handle = Quillet::AddressableHelper::LoadAssetAsync<std::string>(row.UrlPath);
+    handle.Then([done](const Quillet::AddressableHelper::Handle<std::string>& h) {
+        bool found = h.Succeeded() && h.Result();
+        auto copy = h;
+        Quillet::AddressableHelper::Release(copy);
+        done(found);
+    });
 }
 
 void ConfigCenter::GetCountryID() {

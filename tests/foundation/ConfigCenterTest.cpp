@@ -154,3 +154,13 @@ TEST_F(ConfigCenterTest, PresetsMatchTheDifficultyTable) {
     EXPECT_FLOAT_EQ(c->AbsLine[NanduEnum::AbsLine], 0.1f);
     EXPECT_EQ(c->BlockStyles[1][3], BlockStyle::purple_Block);
 }
+
+TEST_F(ConfigCenterTest, RegionProbeFindsThePackagedPackThroughTheCatalogue) {
+    bool done = false;
+    ConfigCenter::Instance()->GetAALable([&] { done = true; });
+    EXPECT_FALSE(done); // the catalogue answers on a later frame
+    ASSERT_TRUE(StepUntil([&] { return done; }, 20));
+    EXPECT_EQ(ConfigCenter::Instance()->AALable, "US");
+    EXPECT_TRUE(ConfigCenter::Instance()->hasAA);
+    EXPECT_EQ(engine::SecurePrefs::GetString("AALable", ""), "US");
+}
