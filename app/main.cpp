@@ -6,6 +6,7 @@
 #include "app/GameContent.h"
 #include "app/Window.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     if (!cl.packageDir.empty()) engine::Resources::SetPackageDir(cl.packageDir);
     engine::Engine::Init(options);
     if (window) {
+        // Headless runs keep the null sound back-end (its clock is game
+        // time); a window run plays sound, or stays silent with a warning.
+        engine::AudioSystem::UseDevice();
         Window* w = window.get();
         engine::Engine::hooks().pollInput = [w] { w->PollEvents(); };
         engine::Engine::hooks().draw = [w] { w->Draw(); };
@@ -80,5 +84,6 @@ int main(int argc, char** argv) {
         }
     }
     engine::Engine::Shutdown();
+    engine::AudioSystem::Close();
     return code;
 }

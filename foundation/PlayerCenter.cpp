@@ -78,5 +78,5 @@ void PlayerCenter::SetLevelExpend(const std::string& songId) {
     int count = engine::SecurePrefs::GetInt(level_allexpend_key, 0) + 1;
     engine::SecurePrefs::SetInt(level_allexpend_key, count);
     int dotType = VeskAdsManager::dotType;
-    if (dotType == 0 || dotType == 1) VeskAdsManager::SetUserProperty(EnumDotItem::level_expend, std::to_string(count));
+    if (dotType == 0 || dotType == 1) VeskAdsManager::SetUserProperty({EnumDotItem::level_expend, count});
 }

@@ -1,11 +1,59 @@
 #pragma once
+#include <string>
 
-// Analytics item names (the vocabulary grows with the SDK).
-enum class EnumDotItem { level_expend };
+// Analytics field names: each value's name is the text sent.
+enum class EnumDotItem {
+    view_show = 0,
+    view_state,
+    button,
+    level_id,
+    level_name,
+    level_time,
+    default_level_time,
+    level_fps,
+    level_seat,
+    level_status,
+    name = 10,
+    num,
+    scence,
+    typename_, // "typename" is a keyword here; sent as "typename"
+    loading_time,
+    fps_scope,
+    level_expend,
+    rc_musiclist,
+    music_name,
+    next_state,
+    action = 20,
+    play_btn_click,
+    sort_show,
+    head_use_click,
+    clothes_use_click,
+    weapon_use_click,
+    head_unlock_adclick,
+    clothes_unlock_adclick,
+    weapon_unlock_adclick,
+    sensitivity_switch,
+    vibrate_switch = 30,
+    sound_switch,
+    hitting_switch,
+    scene_shaking_switch,
+    language_switch,
+    rate_action,
+    miss_prob,
+    finish_time,
+    finish_scene,
+    rewardad_loading,
+    use_newmusic_order = 40,
+    use_next_state,
+    music_fps,
+    game_performance,
+    music_expend_unlock,
+    music_expend_played,
+    music_expend_done,
+    music_expend_undone,
+    rc_musiclist_v133,
+    music_number = 49,
+};
 
-inline const char* EnumDotItemName(EnumDotItem item) {
-    switch (item) {
-    case EnumDotItem::level_expend: return "level_expend";
-    }
-    return "";
-}
+// The value's name; a number without a name is written as its decimal digits.
+std::string EnumName(EnumDotItem value);

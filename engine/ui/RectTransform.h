@@ -2,17 +2,58 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/AnchoredPosition.h"
+#include "engine/ui/Rect.h"
 
 namespace engine::ui {
 
 // The rectangle of an interface object, relative to its parent's rectangle.
+//
+// Screen space is the root canvas's space: (0, 0) is the lower-left corner of
+// the screen, y grows upwards, and the screen measures the canvas's reference
+// resolution (1080 x 1920 unless the canvas says otherwise). Pointer positions
+// use the same space. localScale scales the rectangle about its pivot (and its
+// children with it); rotations are not applied to rectangles.
 class RectTransform : public Transform {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
-    glm::vec2 anchoredPosition{0.0f, 0.0f};
+    // The pivot's offset from the anchors' reference point; shares its
+    // storage with localPosition.x/y.
+    AnchoredPosition anchoredPosition{localPosition};
     glm::vec2 sizeDelta{100.0f, 100.0f};
+
+    // The rectangle in its own space, relative to the pivot (x, y = lower-left).
+    Rect rect() const;
+    // The rectangle on the screen, through the parent chain up to the canvas.
+    Rect GetScreenRect() const;
+    // The pivot's position on the screen.
+    glm::vec2 ScreenPivot() const;
+    // Screen units per local unit (the scales of the chain multiplied).
+    glm::vec2 ScreenScale() const;
+    // A screen point in this rectangle's own space (relative to the pivot).
+    glm::vec2 ScreenToLocal(glm::vec2 screen) const;
+
+    // The lower-left and upper-right corners relative to the anchors.
+    glm::vec2 offsetMin() const;
+    glm::vec2 offsetMax() const;
+    void SetOffsetMin(glm::vec2 value);
+    void SetOffsetMax(glm::vec2 value);
+
+    // Moves this object among its siblings; later siblings draw on top.
+    void SetSiblingIndex(int index);
+
+    // Local space of the parent rectangle, mapped to the screen.
+    struct ScreenMap {
+        glm::vec2 origin{0.0f}; // where this rectangle's pivot is on the screen
+        glm::vec2 scale{1.0f};  // screen units per local unit
+        glm::vec2 size{0.0f};   // the rectangle's size in local units
+        glm::vec2 pivot{0.5f};
+    };
+    // The map of any transform: RectTransforms are laid out, plain
+    // transforms pass their parent's rectangle through.
+    static ScreenMap MapOf(const Transform* t);
 };
 
 } // namespace engine::ui

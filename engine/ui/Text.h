@@ -1,29 +1,28 @@
 #pragma once
 #include <string>
 
-#include <glm/glm.hpp>
-
-#include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextMesh.h"
 
 namespace engine::ui {
 
-// A line or block of interface text.
-class Text : public Component {
+// Where text sits in its rectangle.
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// A line or block of interface text. Labels do not catch touches unless
+// raycastTarget is set, so a press on a button's label reaches the button.
+class Text : public Graphic {
 public:
-    bool WantsFrameSteps() const override { return false; }
+    Text() { raycastTarget = false; }
+
     std::string text;
     bool richText = false;
     int fontSize = 28;
-    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
-    bool raycastTarget = false;
-};
-
-// Text drawn in the 3-D scene.
-class TextMesh : public Component {
-public:
-    bool WantsFrameSteps() const override { return false; }
-    std::string text;
-    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+    TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
 } // namespace engine::ui

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/CoinStarManager.h"
+#include "foundation/MoneyPar.h"
 #include "foundation/PlayerCenter.h"
 #include "foundation/SetCoinNum.h"
 #include "tests/support/EngineTest.h"
@@ -90,4 +92,23 @@ TEST_F(PlayerAndWalletTest, PlayingTheSameSongTwiceCountsOnce) {
     p->SetLevelExpend("US002");
     EXPECT_EQ(SecurePrefs::GetInt("expendCount", 0), 2);
     EXPECT_EQ(Prefs::GetInt("US001expend", 0), 1);
+}
+
+TEST_F(PlayerAndWalletTest, TheCoinCounterStaysWhileCoinsAreFlying) {
+    GameObject* go = GameObject::CreateUI("MoneyPar");
+    auto* group = go->AddComponent<ui::CanvasGroup>();
+    auto* money = go->AddComponent<MoneyPar>();
+    money->canvas_g = group;
+    group->alpha = 0;
+    money->Anim();
+    Step(30);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    money->anim2 = true;
+    money->CloseAnim();
+    Step(30);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    money->anim2 = false;
+    money->CloseAnim();
+    Step(30);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
 }

@@ -1,0 +1,111 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool mixerOpen = false;
+AudioSystem::Backend current = AudioSystem::Backend::Null;
+
+void MixHook(void*, Uint8* stream, int len) {
+    const int frameBytes = static_cast<int>(sizeof(std::int16_t)) * AudioSystem::kChannels;
+    AudioMixer::Get().Render(reinterpret_cast<std::int16_t*>(stream), len / frameBytes, AudioSystem::kChannels,
+                             AudioSystem::kFrequency);
+}
+
+// One fixed format with no changes allowed: SDL converts for the hardware,
+// and every decoded clip comes out alike whichever back-end is open.
+bool OpenMixer(bool silent, std::string& error) {
+    if (silent) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudioDevice(AudioSystem::kFrequency, AUDIO_S16SYS, AudioSystem::kChannels, 1024, nullptr, 0) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    mixerOpen = true;
+    return true;
+}
+
+void CloseMixer() {
+    if (!mixerOpen) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixerOpen = false;
+}
+
+} // namespace
+
+void AudioSystem::UseNull() {
+    if (current == Backend::Device) CloseMixer();
+    current = Backend::Null;
+    AudioMixer::Get().UseDeviceClock(false);
+}
+
+bool AudioSystem::UseDevice() {
+    if (current == Backend::Device) return true;
+    CloseMixer();
+    std::string error;
+    if (!OpenMixer(false, error)) {
+        Log::Warning("no sound output (" + error + "); playing silently");
+        UseNull();
+        return false;
+    }
+    current = Backend::Device;
+    AudioMixer::Get().UseDeviceClock(true);
+    Mix_HookMusic(MixHook, nullptr);
+    return true;
+}
+
+AudioSystem::Backend AudioSystem::backend() { return current; }
+
+void AudioSystem::Close() {
+    CloseMixer();
+    current = Backend::Null;
+    AudioMixer::Get().UseDeviceClock(false);
+}
+
+bool AudioSystem::Decode(const std::string& bytes, AudioClip::Pcm& out, std::string& error) {
+    if (!mixerOpen && !OpenMixer(true, error)) {
+        error = "no sound decoder (" + error + ")";
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        error = Mix_GetError();
+        return false;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (format != AUDIO_S16SYS || channels <= 0) {
+        Mix_FreeChunk(chunk);
+        error = "the decoder gave an unexpected sample format";
+        return false;
+    }
+    out.channels = channels;
+    out.frequency = frequency;
+    out.data.resize(chunk->alen / sizeof(std::int16_t));
+    std::memcpy(out.data.data(), chunk->abuf, out.data.size() * sizeof(std::int16_t));
+    // Whole frames only.
+    out.data.resize(out.data.size() - out.data.size() % channels);
+    Mix_FreeChunk(chunk);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+namespace {
+
+// A canvas that fills the screen, when this transform carries one.
+const Canvas* ScreenCanvasOn(const Transform* t) {
+    for (auto* c : t->gameObject()->GetComponents<Canvas>())
+        if (c->enabled() && c->renderMode != RenderMode::WorldSpace && c->isRootCanvas()) return c;
+    return nullptr;
+}
+
+glm::vec2 ScreenSize(const Transform* t) {
+    for (; t; t = t->parent())
+        if (const Canvas* c = ScreenCanvasOn(t)) return c->referenceResolution;
+    return Canvas::kDefaultResolution;
+}
+
+} // namespace
+
+RectTransform::ScreenMap RectTransform::MapOf(const Transform* t) {
+    if (!t) return {};
+    auto* rt = dynamic_cast<const RectTransform*>(t);
+    if (rt && ScreenCanvasOn(t)) {
+        glm::vec2 size = ScreenSize(t);
+        return {size * rt->pivot, glm::vec2(1.0f), size, rt->pivot};
+    }
+    ScreenMap parent;
+    if (t->parent()) {
+        parent = MapOf(t->parent());
+    } else {
+        // Above a root: the whole screen, lower-left corner at the origin.
+        parent = {glm::vec2(0.0f), glm::vec2(1.0f), ScreenSize(t), glm::vec2(0.0f)};
+    }
+    if (!rt) return parent;
+
+    glm::vec2 parentMin = -parent.pivot * parent.size;
+    glm::vec2 anchorMinPt = parentMin + rt->anchorMin * parent.size;
+    glm::vec2 anchorMaxPt = parentMin + rt->anchorMax * parent.size;
+    glm::vec2 size = (rt->anchorMax - rt->anchorMin) * parent.size + rt->sizeDelta;
+    glm::vec2 pivotInParent = anchorMinPt + (anchorMaxPt - anchorMinPt) * rt->pivot + rt->anchoredPosition.value();
+    return {parent.origin + parent.scale * pivotInParent, parent.scale * glm::vec2(rt->localScale), size, rt->pivot};
+}
+
+Rect RectTransform::rect() const {
+    ScreenMap m = MapOf(this);
+    glm::vec2 lo = -m.pivot * m.size;
+    return {lo.x, lo.y, m.size.x, m.size.y};
+}
+
+Rect RectTransform::GetScreenRect() const {
+    ScreenMap m = MapOf(this);
+    glm::vec2 lo = -m.pivot * m.size, hi = (1.0f - m.pivot) * m.size;
+    return Rect::MinMax(m.origin + m.scale * lo, m.origin + m.scale * hi);
+}
+
+glm::vec2 RectTransform::ScreenPivot() const { return MapOf(this).origin; }
+
+glm::vec2 RectTransform::ScreenScale() const { return MapOf(this).scale; }
+
+glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screen) const {
+    ScreenMap m = MapOf(this);
+    glm::vec2 s = m.scale;
+    if (s.x == 0 || s.y == 0) return glm::vec2(0.0f);
+    return (screen - m.origin) / s;
+}
+
+glm::vec2 RectTransform::offsetMin() const { return anchoredPosition.value() - sizeDelta * pivot; }
+
+glm::vec2 RectTransform::offsetMax() const { return anchoredPosition.value() + sizeDelta * (1.0f - pivot); }
+
+void RectTransform::SetOffsetMin(glm::vec2 value) {
+    glm::vec2 change = value - offsetMin();
+    sizeDelta -= change;
+    anchoredPosition += change * (1.0f - pivot);
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 value) {
+    glm::vec2 change = value - offsetMax();
+    sizeDelta += change;
+    anchoredPosition += change * pivot;
+}
+
+void RectTransform::SetSiblingIndex(int index) {
+    Transform* p = parent();
+    if (!p) return;
+    std::vector<Transform*> order = p->children();
+    order.erase(std::remove(order.begin(), order.end(), this), order.end());
+    index = std::clamp(index, 0, static_cast<int>(order.size()));
+    order.insert(order.begin() + index, this);
+    // Transform only offers moves to the ends; rebuild the order with them.
+    for (Transform* t : order) t->SetAsLastSibling();
+}
+
+} // namespace engine::ui

@@ -1,0 +1,51 @@
+#include "songs/SongClipsLoader.h"
+
+#include "engine/net/DownloadHandlerAudioClip.h"
+
+namespace {
+
+engine::AsyncOp<SongAssetCache::Fetched<engine::AudioClip>> LoadClip(const std::string& url, bool keepBytes) {
+    auto handler = std::make_shared<engine::DownloadHandlerAudioClip>(url, engine::AudioType::MPEG);
+    return SongAssetCache::Download<engine::DownloadHandlerAudioClip, engine::AudioClip>(
+        url, handler, keepBytes, [](engine::DownloadHandlerAudioClip& h, std::string& error) {
+            if (!h.audioClip()) error = "no sound in the answer";
+            return h.audioClip();
+        });
+}
+
+} // namespace
+
+SongClipsLoader::SongClipsLoader()
+    : store_("audio", LoadClip, {}, [](engine::AudioClip& clip, const std::string& id) { clip.name = id; }) {}
+
+engine::AsyncOp<> SongClipsLoader::LoadClipAsync(const MusicClipInfo& info, Success success, Success2 success2,
+                                                 float time, Fail fail) {
+    SongAssetStore<engine::AudioClip>::Address address{info.AddressType, info.HttpPath, info.CachePath,
+                                                       info.AddressablePath};
+    return store_.Request(
+        info.MusicId, address,
+        [success, success2, time](const Clip& clip) {
+            if (success) success(clip);
+            if (success2) success2(clip, time);
+        },
+        [fail](const std::string&) {
+            if (fail) fail();
+        });
+}
+
+engine::AsyncOp<ResultState> SongClipsLoader::LoadClipAsync(const MusicClipInfo& info) {
+    engine::AsyncOp<ResultState> result;
+    std::string id = info.MusicId;
+    LoadClipAsync(info, {}, {}, 0, {}).Then([this, result, id](const engine::AsyncOp<>&) mutable {
+        result.Complete(HasClip(id) ? ResultState::Success : ResultState::Fail);
+    });
+    return result;
+}
+
+bool SongClipsLoader::HasClip(const std::string& id) const { return store_.Has(id); }
+
+SongClipsLoader::Clip SongClipsLoader::GetClip(const std::string& id) const { return store_.Get(id); }
+
+void SongClipsLoader::Release(const std::string& id) { store_.Release(id); }
+
+void SongClipsLoader::Release() { store_.ReleaseAll(); }
