@@ -1,7 +1,72 @@
 #include "songs/LoadHallPanel.h"
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "foundation/EventCenter.h"
+#include "foundation/PanelManager.h"
 #include "foundation/VornExtentionMethod.h"
+#include "songs/NetErrPanel.h"
 
-void LoadHallPanel::OnInit(bool) { Quillet::Extend::VornExtentionMethod::PanelAppearance(gameObject(), true, true); }
+using Quillet::Extend::VornExtentionMethod;
 
-void LoadHallPanel::OnPause() { Quillet::Extend::VornExtentionMethod::PanelAppearance(gameObject(), false, false); }
+void LoadHallPanel::Awake() {
+    VornExtentionMethod::PanelAppearance(gameObject(), true, false);
+    if (auto* t = VornExtentionMethod::FindChildTransform(transform(), "Slider"))
+        slider = t->gameObject()->GetComponent<engine::ui::Slider>();
+    if (auto* t = VornExtentionMethod::FindChildTransform(transform(), "sliderValue"))
+        loadValue = t->gameObject()->GetComponent<engine::ui::Text>();
+}
+
+void LoadHallPanel::BlockInput(bool block) {
+    if (auto* group = gameObject()->GetComponent<engine::ui::CanvasGroup>()) group->blocksRaycasts = block;
+}
+
+void LoadHallPanel::OnEnable() { BlockInput(true); }
+void LoadHallPanel::OnDisable() { BlockInput(false); }
+
+void LoadHallPanel::OpenValue(bool restart) {
+    isPause = false;
+    waitTime = 0;
+    VornExtentionMethod::PanelAppearance(gameObject(), true, false);
+    tw.Kill();
+    if (auto* bar = slider.get()) {
+        bar->SetValue(0);
+        tw = engine::tween::Value(bar, 0.7f, 10.0f).SetEase(engine::tween::Ease::Linear);
+    }
+    if (restart) EventCenter::Dispatch(EventEnum::LoadHall);
+}
+
+void LoadHallPanel::Update() {
+    if (isPause) return;
+    waitTime += engine::Time::deltaTime();
+    if (waitTime >= waitTimeMax) OpenNetErr();
+    if (auto* bar = slider.get())
+        if (auto* text = loadValue.get()) text->text = std::to_string(static_cast<int>(std::floor(bar->value() * 100))) + "%";
+}
+
+void LoadHallPanel::SetValue() {
+    tw.Kill();
+    if (auto* bar = slider.get()) tw = engine::tween::Value(bar, 1.0f, 0.3f).SetEase(engine::tween::Ease::Linear);
+}
+
+void LoadHallPanel::OpenNetErr() {
+    waitTime = 0;
+    tw.Kill();
+    NetErrPanel* err = neterrpanel.get();
+    if (!err)
+        if (auto* panels = Quillet::PanelManager::Instance()) err = panels->neterr.get();
+    if (err) err->OnEnter();
+    OnPause();
+}
+
+void LoadHallPanel::OnPause() {
+    waitTime = 0;
+    isPause = true;
+    BlockInput(false);
+    tw.Kill();
+    StopAllRoutines();
+}

@@ -1,11 +1,35 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
-// The start-up loading panel. For now it only shows and hides itself; the
-// progress bar comes with the loading scene.
+class NetErrPanel;
+
+// The start-up loading panel: a bar that fills while the checks run, and a
+// watch that opens the network-error panel after 12 s.
 class LoadHallPanel : public engine::Component {
 public:
-    bool WantsFrameSteps() const override { return false; }
-    void OnInit(bool keepProgress);
+    engine::Ref<engine::ui::Slider> slider;
+    engine::Ref<engine::ui::Text> loadValue;
+    float waitTime = 0;
+    float waitTimeMax = 12;
+    engine::tween::Tween tw;
+    bool isPause = false;
+    engine::Ref<NetErrPanel> neterrpanel;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void OnInit(bool restart) { OpenValue(restart); }
+    void OpenValue(bool restart);
     void OnPause();
+    void OpenNetErr();
+    void SetValue();
+
+private:
+    void BlockInput(bool block);
 };

@@ -1,11 +1,41 @@
 #pragma once
+#include <any>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "foundation/SceneState.h"
 
-// The root of the start-up loading scene. The loading steps come with the
-// song catalogue; for now the scene is empty.
+class LoadHallPanel;
+class NetErrPanel;
+
+// The root of the start-up loading scene: settles the region, checks the
+// network, builds the catalogue and its order, picks the first song and
+// loads "LoadGame".
 class LoadHallScene : public Quillet::SceneState {
 public:
     LoadHallScene() { sceneName = "LoadHall"; }
     bool WantsFrameSteps() const override { return false; }
-    void Start() override {}
+
+    engine::Ref<LoadHallPanel> loadhall;
+    engine::Ref<NetErrPanel> neterr;
+    float starttime = 0;
+    float endtime = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Runs on every EventEnum::LoadHall.
+    void StartInit(const std::any&);
+
+private:
+    engine::Routine Check();
+    LoadHallPanel* Progress();
+};
+
+// The loading spinner.
+class LoadHallUiAnim : public engine::Component {
+public:
+    engine::Ref<engine::Transform> circle;
+    void Update() override;
 };

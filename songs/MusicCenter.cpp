@@ -16,7 +16,6 @@
 #include "foundation/tables/TableHelper.h"
 #include "songs/RemoteConfig.h"
 
-
 using Norvane::Excel2Json::Export::TableHelper;
 
 namespace {
@@ -61,6 +60,42 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 
 bool IsWon(const std::string& id) { return engine::Prefs::GetInt(id + "win", 0) == 1; }
 
+// The records of the package's catalogue text, in text order. A catalogue
+// that cannot be had is logged and reads as empty, so start-up still goes on
+// (a new player's built-in song needs no catalogue).
+std::vector<MusicItem> ReadCatalogue() {
+    std::string path;
+    try {
+        const auto& tables = TableHelper::AllTables();
+        if (!tables.MusicTable || !tables.MusicTable->Has("name", "all")) {
+            engine::Log::Error("MusicTable has no row \"all\": the song catalogue is empty");
+            return {};
+        }
+        path = tables.FindTableMusicTableByName("all").Localpath;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("song catalogue: tables unavailable: ") + e.what());
+        return {};
+    }
+    auto text = engine::Resources::LoadText(path);
+    if (!text) {
+        engine::Log::Error("song catalogue \"" + path + "\" is missing");
+        return {};
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!doc.is_array()) {
+        engine::Log::Error("song catalogue \"" + path + "\" is not a JSON array");
+        return {};
+    }
+    std::vector<MusicItem> records;
+    for (const auto& record : doc) {
+        if (record.is_object())
+            records.push_back(MusicItem::FromJson(record));
+        else
+            engine::Log::Warning("song catalogue: a record that is not an object was skipped");
+    }
+    return records;
+}
+
 // A uniform pick; a scripted draw outside the list is held to its ends.
 const std::string& PickRandom(const std::vector<std::string>& ids) {
     int i = engine::Random::Range(0, static_cast<int>(ids.size()));
@@ -94,49 +129,22 @@ void MusicCenter::CreateMusicInfos() {
     itemList.clear();
     itemOrder.clear();
 
-    std::string path;
-    try {
-        const auto& tables = TableHelper::AllTables();
-        if (tables.MusicTable && tables.MusicTable->Has("name", "all"))
-            path = tables.FindTableMusicTableByName("all").Localpath;
-        else
-            engine::Log::Error("MusicTable has no row \"all\": the song catalogue is empty");
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("song catalogue: tables unavailable: ") + e.what());
-    }
-    if (!path.empty()) {
-        auto text = engine::Resources::LoadText(path);
-        nlohmann::json doc;
-        if (!text)
-            engine::Log::Error("song catalogue \"" + path + "\" is missing");
-        else
-            doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (text && !doc.is_array())
-            engine::Log::Error("song catalogue \"" + path + "\" is not a JSON array");
-        else if (text) {
-            for (const auto& record : doc) {
-                if (!record.is_object()) {
-                    engine::Log::Warning("song catalogue: a record that is not an object was skipped");
-                    continue;
-                }
-                MusicItem item = MusicItem::FromJson(record);
-                if (!IsBlank(item.ex_show)) continue;
-                if (IsBlank(item.musicId)) {
-                    engine::Log::Warning("song catalogue: a record without musicId was skipped");
-                    continue;
-                }
-                item.json_qbtr = FixJsonName(item.json_qbtr);
-                if (IsBlank(item.unlockType)) {
-                    item.unlockType = "coin,video";
-                    item.unlockCost = "300";
-                }
-                if (itemList.count(item.musicId))
-                    engine::Log::Warning("song catalogue: " + item.musicId + " is listed twice; the later record wins");
-                else
-                    itemOrder.push_back(item.musicId);
-                itemList[item.musicId] = std::move(item);
-            }
+    for (MusicItem& item : ReadCatalogue()) {
+        if (!IsBlank(item.ex_show)) continue;
+        if (IsBlank(item.musicId)) {
+            engine::Log::Warning("song catalogue: a record without musicId was skipped");
+            continue;
         }
+        item.json_qbtr = FixJsonName(item.json_qbtr);
+        if (IsBlank(item.unlockType)) {
+            item.unlockType = "coin,video";
+            item.unlockCost = "300";
+        }
+        if (itemList.count(item.musicId))
+            engine::Log::Warning("song catalogue: " + item.musicId + " is listed twice; the later record wins");
+        else
+            itemOrder.push_back(item.musicId);
+        itemList[item.musicId] = std::move(item);
     }
 
     if (RemoteConfig* rc = RemoteConfig::Instance()) rc->GetConfig();

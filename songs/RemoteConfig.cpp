@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/prefs/SecurePrefs.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/tables/TableHelper.h"
@@ -76,6 +77,9 @@ void RemoteConfig::GetConfig() {
         *answered = true;
         if (RemoteConfig* rc = self.get()) rc->ParseRemoteStr(text);
     };
+    // The SDK answers within its time-out; should a requester ever fail to,
+    // this guard answers "" shortly after, so start-up never waits for good.
+    engine::Scheduler::Delay(Id(), [complete] { complete(""); }, kTimeOut + kGuardMargin, engine::Clock::Real);
     try {
         if (requester)
             requester(complete, kTimeOut);

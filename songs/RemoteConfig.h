@@ -16,6 +16,9 @@ public:
 
     static constexpr const char* kOrderMember = "rc_musiclist_v133";
     static constexpr float kTimeOut = 3.0f;
+    // How much longer than the time-out a request may stay unanswered before
+    // the default order is applied anyway.
+    static constexpr float kGuardMargin = 1.0f;
 
     std::string listName;  // "qbtr_list_" + label, or "qbtr_list_default" + label
     std::string listName2; // the same for the older analytics schema

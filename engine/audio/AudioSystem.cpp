@@ -85,7 +85,9 @@ bool AudioSystem::Decode(const std::string& bytes, AudioClip::Pcm& out, std::str
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here: the mixer does not free the stream on every failure path.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
         error = Mix_GetError();
         return false;

@@ -107,6 +107,16 @@ TEST_F(RemoteOrderTest, EveryRequestEndsInExactlyOneAppliedOrder) {
     answer(""); // a second answer to the same request changes nothing
     EXPECT_EQ(mc->SongIDs[0], "US007");
 
+    // A request nobody ever answers gives way to the default order.
+    pending.clear();
+    mc->CreateMusicInfos();
+    EXPECT_FALSE(mc->musicInitSuccess);
+    ASSERT_TRUE(StepUntil([&] { return mc->musicInitSuccess; }, 10 * 60));
+    EXPECT_NEAR(RemoteConfig::Instance()->endTime, RemoteConfig::kTimeOut + RemoteConfig::kGuardMargin, 0.05f);
+    EXPECT_EQ(mc->SongIDs[0], "US003");
+    pending.at(0)(Remote("US007")); // a late answer is dropped
+    EXPECT_EQ(mc->SongIDs[0], "US003");
+
     // A request that cannot even be made still gives the default order.
     RemoteConfig::SetRequester([](std::function<void(const std::string&)>, float) {
         throw std::runtime_error("no channel");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,9 +21,9 @@
 namespace songloadertest {
 
 // A table of the table file, with the id and name indexes the exporter makes.
-inline nlohmann::json TableOf(const nlohmann::json& rows) {
+inline nlohmann::json TableOf(const std::vector<nlohmann::json>& rows) {
     nlohmann::json table;
-    table["Data"] = rows;
+    table["Data"] = nlohmann::json(rows);
     table["IntKeys"]["id"] = nlohmann::json::object();
     table["StringKeys"]["name"] = nlohmann::json::object();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -131,6 +132,16 @@ protected:
     int Hits(const std::string& path) {
         std::lock_guard<std::mutex> lock(mutex);
         return hits[path];
+    }
+    int TotalHits() {
+        std::lock_guard<std::mutex> lock(mutex);
+        int total = 0;
+        for (auto& [path, n] : hits) total += n;
+        return total;
+    }
+    void ResetHits() {
+        std::lock_guard<std::mutex> lock(mutex);
+        hits.clear();
     }
     void SetBroken(const std::string& path, bool value) {
         std::lock_guard<std::mutex> lock(mutex);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The run's scene "Game".
+void RegisterRunContent();

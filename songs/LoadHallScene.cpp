@@ -1,0 +1,139 @@
+#include "songs/LoadHallScene.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "foundation/ConfigCenter.h"
+#include "foundation/EventCenter.h"
+#include "foundation/PanelManager.h"
+#include "foundation/tables/TableHelper.h"
+#include "sdk/VeskAdsManager.h"
+#include "songs/FreeMidiInfo.h"
+#include "songs/LoadHallPanel.h"
+#include "songs/MusicCenter.h"
+#include "songs/NetCheck.h"
+#include "songs/NetErrPanel.h"
+
+using Norvane::Excel2Json::Export::TableHelper;
+
+namespace {
+// "new_music_len" may be a number or numeric text.
+float ReadSeconds(const nlohmann::json& v) {
+    if (v.is_number()) return v.get<float>();
+    if (v.is_string()) {
+        try {
+            return std::stof(v.get<std::string>());
+        } catch (...) {
+        }
+    }
+    return 0;
+}
+std::string ReadId(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    return "";
+}
+} // namespace
+
+void LoadHallScene::Awake() {
+    SceneState::Awake();
+    starttime = engine::Time::time();
+}
+
+LoadHallPanel* LoadHallScene::Progress() {
+    if (!loadhall)
+        if (auto* panels = Quillet::PanelManager::Instance()) loadhall = panels->loadhall;
+    return loadhall.get();
+}
+
+void LoadHallScene::Start() {
+    if (VeskAdsManager::dotType == DotType::kelsid) {
+        VeskAdsManager::DotEvent("ue", "view_show", "启动游戏加载");
+        VeskAdsManager::DotEvent("startAPP_loading", "view_state", "首帧");
+    } else if (VeskAdsManager::dotType == DotType::shushu) {
+        VeskAdsManager::DotEvent("startAPP_loading_v2", "view_state", "fast");
+    }
+    if (auto* panels = Quillet::PanelManager::Instance()) neterr = panels->neterr;
+    EventCenter::AddListener(EventEnum::LoadHall, this, &LoadHallScene::StartInit);
+    engine::Ref<LoadHallScene> self(this);
+    ConfigCenter::Instance()->GetAALable([self] {
+        if (self) EventCenter::Dispatch(EventEnum::LoadHall);
+    });
+    if (auto* progress = Progress()) progress->OnInit(false);
+}
+
+void LoadHallScene::OnDestroy() {
+    // A later scene must not run these checks again.
+    EventCenter::RemoveListener(EventEnum::LoadHall, this, &LoadHallScene::StartInit);
+    if (auto* panels = Quillet::PanelManager::Instance()) panels->CloseAllPanel();
+}
+
+void LoadHallScene::StartInit(const std::any&) {
+    if (!NetCheck::SimpleCheckNet()) {
+        if (auto* progress = Progress()) progress->OpenNetErr();
+        return;
+    }
+    StopAllRoutines();
+    StartRoutine(Check());
+}
+
+engine::Routine LoadHallScene::Check() {
+    MusicCenter* music = MusicCenter::Instance();
+    ConfigCenter* config = ConfigCenter::Instance();
+    music->CreateMusicInfos();
+    while (!music->musicInitSuccess) co_await engine::Wait::Seconds(0.1);
+
+    std::string label = config->AALable;
+    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
+    config->country_ID = label;
+    engine::SecurePrefs::SetString("user_config", "rc_musiclist_" + config->AALable);
+    const auto& tables = TableHelper::AllTables();
+    if (tables.ComTest && tables.ComTest->Has("name", std::string("newplaymusic"))) {
+        nlohmann::json settings = nlohmann::json::parse(tables.FindTableComTestByName("newplaymusic").Config1, nullptr, false);
+        if (settings.is_object()) {
+            music->newMusicID = ReadId(settings.value("new_music_id", nlohmann::json()));
+            music->newMusicLen = ReadSeconds(settings.value("new_music_len", nlohmann::json())) * 1000.0f;
+        }
+    }
+    co_await engine::Wait::Frame();
+
+    if (config->IsNewPlayer()) {
+        FreeMidiInfo::InitInfo(music->newMusicID);
+        music->musicItem = FreeMidiInfo::tuijInfo;
+    } else {
+        music->GetToGameMusic();
+    }
+
+    LoadHallPanel* progress = Progress();
+    if (progress) progress->SetValue();
+    engine::Ref<LoadHallPanel> bar(progress);
+    auto full = [bar] { return !bar || !bar->slider || bar->slider->value() >= 1.0f; };
+    co_await engine::Wait::Until(full);
+
+    float t = std::floor(10.0f * (engine::Time::time() - starttime)) / 10.0f;
+    if (VeskAdsManager::dotType == DotType::kelsid) {
+        VeskAdsManager::DotEvent("startAPP_loading", "view_state", "尾帧");
+        VeskAdsManager::DotEvent("startAPP_loading", "loading_time", t);
+    } else if (VeskAdsManager::dotType == DotType::shushu) {
+        VeskAdsManager::DotEvent("startAPP_loading_v2", "view_state", "end");
+        VeskAdsManager::DotEvent("startAPP_loading_v2", "loading_time", t);
+    }
+    co_await engine::Wait::Frame();
+    engine::SceneManager::LoadScene("LoadGame");
+    gameObject()->SetActive(false);
+}
+
+void LoadHallUiAnim::Update() {
+    if (auto* c = circle.get()) {
+        glm::vec3 e = c->localEulerAngles();
+        e.z += engine::Time::deltaTime() * 50.0f;
+        c->SetLocalEulerAngles(e);
+    }
+}
