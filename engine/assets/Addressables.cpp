@@ -346,6 +346,16 @@ std::vector<std::string> Addressables::KeysWithLabel(const std::string& label) {
 
 void Addressables::Reset() {
     Catalogue& c = C();
+    // A load still running holds its own handle through its continuations;
+    // failing it breaks that cycle, and its waiters learn it will not come.
+    auto live = std::move(c.live);
+    c.live.clear();
+    for (auto& weak : live)
+        if (StatePtr s = weak.lock(); s && !s->op.IsDone()) {
+            s->each = nullptr;
+            s->slots.clear();
+            s->op.Fail("the engine stopped before the load completed");
+        }
     c.loaded = false;
     c.dir.clear();
     c.entries.clear();
