@@ -21,8 +21,8 @@ void SoundManager::Init() {
         soundKey, [self](const std::shared_ptr<engine::AudioClip>& clip) {
             if (self) self->OnEffectClip(clip);
         });
-    load.Then([](const Quillet::AddressableHelper::Handle<engine::AudioClip>& done) {
-        if (!done.Succeeded()) engine::Log::Warning("音效加载失败: " + done.Error());
+    load.Then([self](const Quillet::AddressableHelper::Handle<engine::AudioClip>& done) {
+        if (self && !done.Succeeded()) engine::Log::Warning("音效加载失败: " + done.Error());
     });
 }
 

@@ -18,17 +18,6 @@
 #include "sdk/VeskAdsManager.h"
 
 namespace {
-// Interim until the facade lands: its advert calls, when it has them.
-template <typename S>
-bool FacadeHasVideo(S* sdk) {
-    if constexpr (requires { sdk->HasVideo(); }) return sdk->HasVideo();
-    else return false;
-}
-template <typename S>
-void FacadeShowVideo(S* sdk, const std::string& sn, std::function<void()> su, std::function<void()> fail) {
-    if constexpr (requires { sdk->ShowVideo(sn, su, fail); }) sdk->ShowVideo(sn, std::move(su), std::move(fail));
-}
-
 void SendLoading(const std::string& value) {
     if (VeskAdsManager::dotType == shushu)
         VeskAdsManager::DotEvent(EnumDotEvent::AD_video_loading_v2, EnumDotItem::rewardad_loading, value);
@@ -67,7 +56,7 @@ void LoadingAD::Update() {
 }
 
 void LoadingAD::Poll() {
-    if (su && FacadeHasVideo(PelmoSdk::Instance())) {
+    if (su && PelmoSdk::HasVideo()) {
         ShowVideo();
     } else if (count == kMaxPolls) {
         GiveUp();
@@ -99,7 +88,7 @@ void LoadingAD::ShowVideo() {
     // Closed first: without the SDK the success runs inside ShowVideo and
     // may open the overlay again.
     gameObject()->SetActive(false);
-    FacadeShowVideo(PelmoSdk::Instance(), placement, std::move(success), std::move(failure));
+    PelmoSdk::ShowVideo(placement, std::move(success), std::move(failure));
 }
 
 void LoadingAD::GiveUp() {

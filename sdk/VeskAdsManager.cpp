@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "sdk/KVItems.h"
+#include "sdk/PelmoSdk.h"
 
 DotType VeskAdsManager::dotType = kelsid;
 
@@ -20,28 +21,31 @@ void VeskAdsManager::Awake() {
 }
 
 void VeskAdsManager::DotEvent(const DotName& eventName, const DotName& field, const DotName& value) {
-    engine::Log::Info("##pelmo sdk: event " + eventName.text + " " + field.text + "=" + value.text);
+    PelmoSdk::DotEvent(eventName.text, field.text, value.text, Pelmo::EventLevel::Level_10);
 }
 
 void VeskAdsManager::DotEvent(const DotName& eventName, const DotName& field, int value) {
-    engine::Log::Info("##pelmo sdk: event " + eventName.text + " " + field.text + "=" + std::to_string(value));
+    PelmoSdk::DotEvent(eventName.text, field.text, value, Pelmo::EventLevel::Level_10);
 }
 
 void VeskAdsManager::DotEvent(const DotName& eventName, const DotName& field, float value) {
-    engine::Log::Info("##pelmo sdk: event " + eventName.text + " " + field.text + "=" + std::to_string(value));
+    PelmoSdk::DotEvent(eventName.text, field.text, value, Pelmo::EventLevel::Level_10);
 }
 
 void VeskAdsManager::DoEventMultiple(const DotName& eventName, const Pelmo::DotValues& pairs) {
     Pelmo::KVItems items;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
         if (!items.Add(pairs[i], pairs[i + 1])) {
+            // A programming error, but the event still goes out.
             engine::Log::Error("DoEventMultiple " + eventName.text + ": repeated key " + pairs[i].ToText());
             items.Set(pairs[i], pairs[i + 1]);
         }
     }
-    (void)items;
+    PelmoSdk::DoEventMultiple(eventName.text, items, Pelmo::EventLevel::Level_10);
 }
 
-void VeskAdsManager::SetUserProperty(const Pelmo::DotValues& pairs) { (void)pairs; }
+void VeskAdsManager::SetUserProperty(const Pelmo::DotValues& pairs) { PelmoSdk::SetUserProperty(pairs); }
 
-void VeskAdsManager::ShowInters(const std::string& sceneName) { (void)sceneName; }
+void VeskAdsManager::ShowInters(const std::string& sceneName) {
+    if (PelmoSdk::HasInters()) PelmoSdk::ShowInters(sceneName, nullptr);
+}

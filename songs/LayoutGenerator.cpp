@@ -361,7 +361,7 @@ int LayoutGenerator::CreatePosOld(std::vector<Rhythm>& list, float posEndTime) {
 
         const bool afterMove = d >= 2 && list[d - 1].pressKey == "lrmove";
         if (!candidates.empty() && !afterMove && (rule.boomCount == 0 || bombsDue)) {
-            
+            if (rule.boomCount != 0) bombsDue = false;
             const bool afterChainEnd = d > 0 && list[d - 1].pressKey == "endLong";
             std::vector<int> lanes;
             for (int b : candidates) {

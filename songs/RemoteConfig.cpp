@@ -13,6 +13,7 @@
 #include "engine/prefs/SecurePrefs.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/tables/TableHelper.h"
+#include "sdk/PelmoSdk.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
 
@@ -57,9 +58,7 @@ std::string DefOrderOf(const std::string& label) {
 }
 
 void DefaultRequest(std::function<void(const std::string&)> complete, float timeOut) {
-    // No SDK channel yet: answer at once, as a switched-off SDK does.
-    (void)timeOut;
-    complete("");
+    PelmoSdk::RequestRemoteConfig(std::move(complete), timeOut);
 }
 } // namespace
 

@@ -36,9 +36,9 @@ public:
     void ParseRemoteStr(const std::string& text);
     void GetDefOrder();
 
-    // How the configuration is asked for: complete must be called exactly
-    // once, with the text or "" after the time-out. The SDK facade answers
-    // by default; tests replace it (null restores the default).
+    // How the configuration is asked for: complete is called once, with the
+    // text or "" after the time-out. PelmoSdk::RequestRemoteConfig by
+    // default; tests may replace it (null restores the default).
     using Requester = std::function<void(std::function<void(const std::string&)> complete, float timeOutSeconds)>;
     static void SetRequester(Requester requester);
 

@@ -37,7 +37,10 @@ TEST_F(BootTest, BringsTheManagersUpInOrderThenLoadsTheLoadingScene) {
     Boot();
     Step();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadHall");
-    EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"FpsTool", "Quillet.PanelManager", "ConfigCenter",
+    // The SDK brings its own objects: the facade, the local cloud-archive
+    // store and the native-message receiver.
+    EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"FpsTool", "PelmoSdk", "本地云存档模拟", "PELMO_SDK_CALLBACK",
+                                                           "Quillet.PanelManager", "ConfigCenter",
                                                            "MusicCenter", "PlayerCenter", "SoundManager",
                                                            "LanguageManager", "CoinStarManager", "GetPointPath"}));
     auto* panels = Quillet::PanelManager::Instance();

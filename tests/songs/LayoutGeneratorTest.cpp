@@ -406,7 +406,7 @@ TEST_F(LayoutGeneratorTest, MovingBlocksAndDueBombs) {
            0.9, 0.5,       // light 0: two bombs (3, 4), none due
            0.1,            // light 250: past 20 %: 600 becomes a moving block, and 700 with it
            1, 1,           // 600: coin moves, to lane 1
-           0.2, 0.005, 0,  // light 800: candidate 0, but the item before is a moving block
+           0.2, 0.2, 1,    // light 800: candidate 3, but the item before is a moving block
            0.4, 0.9, 1});  // light 1000: the waiting bomb goes to lane 4
     EXPECT_EQ(gen.CreatePosOld(list, 1000), 7);
     ExpectDrawsUsedUp();

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/host/Host.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "sdk/AppConfig.h"
+#include "sdk/PelmoSdk.h"
 #include "tests/songs/CatalogueFixture.h"
 
 using songtest::CatalogueTest;
@@ -134,4 +137,47 @@ TEST_F(RemoteOrderTest, EveryRequestEndsInExactlyOneAppliedOrder) {
     RemoteConfig::Instance()->ParseRemoteStr(Remote("US001"));
     EXPECT_TRUE(mc->musicInitSuccess);
     EXPECT_EQ(mc->SongIDs, songtest::CatalogueOrder());
+}
+
+// Through the SDK facade and the stand-in host, as the game runs.
+namespace {
+class RemoteOrderSdkTest : public CatalogueTest {
+protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        RemoteConfig::SetRequester(nullptr);
+        PelmoSdk::Instance()->Build();
+    }
+};
+} // namespace
+
+TEST_F(RemoteOrderSdkTest, TheHostsAnswerIsAppliedWhenItArrives) {
+    engine::Host::Behaviour().remoteConfigText = Remote("US007,US006");
+    MusicCenter* mc = Build();
+    EXPECT_FALSE(mc->musicInitSuccess);
+    ASSERT_TRUE(StepUntil([&] { return mc->musicInitSuccess; }, 30));
+    EXPECT_EQ(mc->SongIDs[0], "US007");
+    EXPECT_EQ(mc->SongIDs[1], "US006");
+    EXPECT_EQ(RemoteConfig::Instance()->listName2, "US_US007,US006");
+    bool named = false;
+    for (const auto& call : engine::Host::CallsOf("setUserProperty"))
+        for (const auto& arg : call.args) named |= arg.find("US_US007,US006") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(RemoteOrderSdkTest, ASilentHostGivesWayToTheDefaultAfterThreeSeconds) {
+    engine::Host::Behaviour().remoteConfigSource = engine::HostBehaviour::RemoteConfigSource::None;
+    MusicCenter* mc = Build();
+    ASSERT_TRUE(StepUntil([&] { return mc->musicInitSuccess; }, 10 * 60));
+    EXPECT_NEAR(RemoteConfig::Instance()->endTime, 3.0f, 0.05f);
+    EXPECT_EQ(mc->SongIDs[0], "US003");
+    EXPECT_EQ(RemoteConfig::Instance()->listName, "qbtr_list_defaultUS");
+}
+
+TEST_F(RemoteOrderSdkTest, WithTheSdkOffTheDefaultIsAppliedBeforeTheBuildReturns) {
+    Pelmo::AppConfig::SDK_ON = false; // the engine puts it back
+    engine::Host::Behaviour().remoteConfigText = Remote("US007");
+    MusicCenter* mc = Build();
+    EXPECT_TRUE(mc->musicInitSuccess);
+    EXPECT_EQ(mc->SongIDs[0], "US003");
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelmo {
+
+enum class BuildType { Base = 0, Alpha = 1, Beta = 2, RC = 3, Release = 4 };
+
+} // namespace Pelmo

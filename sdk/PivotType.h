@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Pelmo {
+
+// Anchor of a custom advert on the screen.
+enum class PivotType {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    BottomLeft = 6,
+    BottomCenter = 7,
+    BottomRight = 8,
+};
+
+} // namespace Pelmo
