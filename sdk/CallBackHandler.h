@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Pelmo {
 
 // A callback of the mini-game channels, found again by its id when the
 // platform replies. Create registers it; ids start at 1.
-class CallBackHandler : public std::enable_shared_from_this<CallBackHandler> {
+class CallBackHandler {
 public:
     virtual ~CallBackHandler() = default;
 

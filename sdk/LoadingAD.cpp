@@ -56,7 +56,7 @@ void LoadingAD::Update() {
 }
 
 void LoadingAD::Poll() {
-    if (su && PelmoSdk::HasVideo()) {
+    if (PelmoSdk::HasVideo() && su) {
         ShowVideo();
     } else if (count == kMaxPolls) {
         GiveUp();

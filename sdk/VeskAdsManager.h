@@ -2,21 +2,9 @@
 #include <string>
 
 #include "foundation/MonoSingleton.h"
+#include "sdk/DotName.h"
 #include "sdk/DotType.h"
 #include "sdk/DotValue.h"
-#include "sdk/EnumDotData.h"
-#include "sdk/EnumDotEvent.h"
-#include "sdk/EnumDotItem.h"
-
-// An analytics name: a text, or a value of the vocabulary sent by its name.
-struct DotName {
-    DotName(const char* t) : text(t ? t : "") {}
-    DotName(std::string t) : text(std::move(t)) {}
-    DotName(EnumDotEvent e) : text(EnumName(e)) {}
-    DotName(EnumDotItem e) : text(EnumName(e)) {}
-    DotName(EnumDotData e) : text(EnumName(e)) {}
-    std::string text;
-};
 
 // The game's entry points for analytics and interstitials. Every event goes
 // out at Level_10; which schema the senders follow is dotType.

@@ -17,7 +17,7 @@ namespace {
 
 using S = BlockStyle;
 
-// A beat map of about two minutes, made from the seed with a generator of its
+// A beat map of some 300 items, made from the seed with a generator of its
 // own so that the layout's draws stay the engine's. Gaps cover every band of
 // every rule; equal times appear only next to markers, which never take
 // bombs, so each bomb has one note of its time. No "lrmove" is written, so
