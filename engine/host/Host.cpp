@@ -217,17 +217,26 @@ HostValue Dispatch(const std::string& method, const std::vector<std::string>& ar
     return {};
 }
 
+// The logs are for tests and debugging; a long session keeps only the recent part.
+constexpr std::size_t kMaxLogged = 4096;
+
+template <typename T>
+void Remember(std::vector<T>& log, T entry) {
+    if (log.size() >= kMaxLogged) log.erase(log.begin(), log.begin() + kMaxLogged / 2);
+    log.push_back(std::move(entry));
+}
+
 } // namespace
 
 HostValue Host::Call(const std::string& method, const std::vector<std::string>& args) {
     State& s = S();
-    s.calls.push_back(CallRecord{method, args, Time::frameCount()});
+    Remember(s.calls, CallRecord{method, args, Time::frameCount()});
     if (auto it = s.answers.find(method); it != s.answers.end()) return it->second;
     return Dispatch(method, args);
 }
 
 bool Host::StartActivity(const Intent& intent) {
-    S().intents.push_back(intent);
+    Remember(S().intents, intent);
     if (intent.data.rfind("market:", 0) == 0) {
         Log::Info("host: no store application here; store page " + intent.data + " (" + intent.package +
                   ") not opened");

@@ -70,6 +70,7 @@ public:
     // Pins what a method answers (its side effects are skipped).
     static void SetAnswer(const std::string& method, HostValue value);
     static void ClearAnswers();
+    // The most recent calls and intents (at most a few thousand are kept).
     static const std::vector<CallRecord>& Calls();
     static std::vector<CallRecord> CallsOf(const std::string& method);
     static int CallCount(const std::string& method);
