@@ -3,44 +3,123 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <vector>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace {
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+// The window shows the interface's reference screen (1080 x 1920, y up) at
+// half size; SDL scales drawing and mouse positions for us.
+constexpr int kScreenW = 1080;
+constexpr int kScreenH = 1920;
 const char* kFonts[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+constexpr std::size_t kTextCacheLimit = 512;
+
+glm::vec2 ToScreen(int x, int y) { return {static_cast<float>(x), static_cast<float>(kScreenH - y)}; }
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 } // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    TTF_Font* font = nullptr;
+    std::string fontPath;
+    std::map<int, TTF_Font*> fonts;
+    struct CachedText {
+        SDL_Texture* texture;
+        int w, h;
+    };
+    std::map<std::tuple<std::string, int>, CachedText> texts;
+    std::map<const engine::Texture2D*, std::pair<std::weak_ptr<engine::Texture2D>, SDL_Texture*>> pictures;
     Uint64 last = 0;
+
+    TTF_Font* Font(int size) {
+        size = std::clamp(size, 6, 200);
+        auto it = fonts.find(size);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* f = fontPath.empty() ? nullptr : TTF_OpenFont(fontPath.c_str(), size);
+        fonts[size] = f;
+        return f;
+    }
+
+    CachedText* Text(const std::string& text, int size) {
+        auto key = std::make_tuple(text, size);
+        auto it = texts.find(key);
+        if (it != texts.end()) return &it->second;
+        if (texts.size() > kTextCacheLimit) {
+            for (auto& [k, v] : texts) SDL_DestroyTexture(v.texture);
+            texts.clear();
+        }
+        TTF_Font* font = Font(size);
+        if (!font) return nullptr;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        CachedText c{t, s->w, s->h};
+        SDL_FreeSurface(s);
+        return &(texts[key] = c);
+    }
+
+    SDL_Texture* Picture(const std::shared_ptr<engine::Texture2D>& tex) {
+        if (!tex || tex->empty()) return nullptr;
+        auto it = pictures.find(tex.get());
+        if (it != pictures.end() && !it->second.first.expired()) return it->second.second;
+        if (it != pictures.end()) SDL_DestroyTexture(it->second.second);
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(),
+                                           tex->height());
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, tex->pixels().data(), tex->width() * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        pictures[tex.get()] = {tex, t};
+        return t;
+    }
+
+    void DrawText(const engine::ui::Text& text, const SDL_Rect& box, glm::vec4 color) {
+        if (text.text.empty()) return;
+        CachedText* c = Text(text.text, text.fontSize);
+        if (!c || !c->texture) return;
+        int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+        int x = box.x + (col == 0 ? 0 : col == 1 ? (box.w - c->w) / 2 : box.w - c->w);
+        int y = box.y + (row == 0 ? 0 : row == 1 ? (box.h - c->h) / 2 : box.h - c->h);
+        SDL_SetTextureColorMod(c->texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(c->texture, Channel(color.a));
+        SDL_Rect dst{x, y, c->w, c->h};
+        SDL_RenderCopy(renderer, c->texture, nullptr, &dst);
+    }
 };
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
 
 Window::~Window() {
-    if (impl_->font) TTF_CloseFont(impl_->font);
+    for (auto& [k, v] : impl_->texts) SDL_DestroyTexture(v.texture);
+    for (auto& [k, v] : impl_->pictures) SDL_DestroyTexture(v.second);
+    for (auto& [size, font] : impl_->fonts)
+        if (font) TTF_CloseFont(font);
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     if (TTF_WasInit()) TTF_Quit();
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool Window::Open(std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    impl_->window = SDL_CreateWindow("beatlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                     SDL_WINDOW_RESIZABLE);
+    impl_->window = SDL_CreateWindow("beatlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW / 2,
+                                     kScreenH / 2, SDL_WINDOW_RESIZABLE);
     if (!impl_->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -51,41 +130,76 @@ bool Window::Open(std::string& error) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
-    SDL_RenderSetLogicalSize(impl_->renderer, kWidth, kHeight);
+    SDL_RenderSetLogicalSize(impl_->renderer, kScreenW, kScreenH);
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     if (TTF_Init() == 0)
         for (const char* path : kFonts)
-            if ((impl_->font = TTF_OpenFont(path, 22))) break;
+            if (TTF_Font* probe = TTF_OpenFont(path, 12)) {
+                TTF_CloseFont(probe);
+                impl_->fontPath = path;
+                break;
+            }
     impl_->last = SDL_GetPerformanceCounter();
     return true;
 }
 
 void Window::PollEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (e.type == SDL_QUIT) engine::Application::Quit();
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: engine::Application::Quit(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) engine::ui::Pointer::Down(ToScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION: engine::ui::Pointer::Move(ToScreen(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) engine::ui::Pointer::Up(ToScreen(e.button.x, e.button.y));
+            break;
+        default: break;
+        }
+    }
 }
 
 void Window::Draw() {
     SDL_Renderer* r = impl_->renderer;
+    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 18, 16, 40, 255);
     SDL_RenderClear(r);
-    if (impl_->font) {
-        std::vector<std::string> lines{engine::SceneManager::ActiveSceneName()};
-        for (auto* text : engine::FindObjectsOfType<engine::ui::Text>())
-            if (!text->text.empty()) lines.push_back(text->text);
-        int y = 24;
-        for (auto& line : lines) {
-            SDL_Color white{235, 235, 255, 255};
-            SDL_Surface* s = TTF_RenderUTF8_Blended(impl_->font, line.c_str(), white);
-            if (!s) continue;
-            SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-            SDL_Rect dst{24, y, s->w, s->h};
-            SDL_RenderCopy(r, t, nullptr, &dst);
-            y += s->h + 8;
-            SDL_DestroyTexture(t);
-            SDL_FreeSurface(s);
+    for (const engine::ui::DrawItem& item : engine::ui::CollectDrawList()) {
+        auto toSdl = [](const engine::ui::Rect& rc) {
+            return SDL_Rect{static_cast<int>(rc.x), static_cast<int>(kScreenH - rc.y - rc.height),
+                            static_cast<int>(rc.width), static_cast<int>(rc.height)};
+        };
+        SDL_Rect box = toSdl(item.rect);
+        SDL_Rect clip = toSdl(item.clip);
+        SDL_RenderSetClipRect(r, item.clipped ? &clip : nullptr);
+        glm::vec4 c = item.graphic->EffectiveColor();
+        if (auto* text = dynamic_cast<engine::ui::Text*>(item.graphic)) {
+            impl_->DrawText(*text, box, c);
+        } else if (auto* raw = dynamic_cast<engine::ui::RawImage*>(item.graphic)) {
+            if (SDL_Texture* t = impl_->Picture(raw->texture)) {
+                SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+                SDL_SetTextureAlphaMod(t, Channel(c.a));
+                SDL_RenderCopy(r, t, nullptr, &box);
+            }
+        } else if (auto* image = dynamic_cast<engine::ui::Image*>(item.graphic)) {
+            if (SDL_Texture* t = impl_->Picture(image->sprite)) {
+                SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+                SDL_SetTextureAlphaMod(t, Channel(c.a));
+                SDL_RenderCopy(r, t, nullptr, &box);
+            } else {
+                SDL_SetRenderDrawColor(r, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+                SDL_RenderFillRect(r, &box);
+            }
         }
     }
+    SDL_RenderSetClipRect(r, nullptr);
+    // The scene's name in a corner, for orientation while the scenes are plain.
+    engine::ui::Text label;
+    label.text = engine::SceneManager::ActiveSceneName();
+    label.fontSize = 28;
+    label.alignment = engine::ui::TextAnchor::UpperLeft;
+    impl_->DrawText(label, SDL_Rect{16, 16, 600, 40}, {0.7f, 0.7f, 0.8f, 1.0f});
     SDL_RenderPresent(r);
 }
 

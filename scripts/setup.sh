@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libepoxy-dev libkissfft-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-wqy-microhei fonts-dejavu-core ca-certificates
+  fonts-wqy-microhei fonts-dejavu-core ca-certificates openssl
 )
 
 missing=()

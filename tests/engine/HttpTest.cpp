@@ -167,6 +167,8 @@ TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
     tls.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
     int port = tls.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { tls.listen_after_bind(); });
+    for (int i = 0; i < 5000 && !tls.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(tls.is_running()); // a refused connection must not pass for a refused certificate
 
     auto op = Await(GetOf("https://127.0.0.1:" + std::to_string(port) + "/hello"));
     EXPECT_FALSE(op.Succeeded());

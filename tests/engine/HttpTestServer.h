@@ -23,6 +23,9 @@ public:
     TestServer() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop that comes before the server runs is lost and the join would
+        // wait for ever; so wait until it runs.
+        for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~TestServer() {
         stopping_ = true;
