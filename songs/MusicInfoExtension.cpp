@@ -45,7 +45,7 @@ bool MusicInfoExtension::IsBlank(const std::string& text) {
 }
 
 std::string MusicInfoExtension::DeliveryBase() {
-    std::string base = engine::Settings::GetString("song_cdn", kPackageContentHost);
+    std::string base = engine::Settings::GetString("song_cdn", kDefaultDeliveryBase);
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base;
 }

@@ -7,7 +7,7 @@ class MusicItem;
 // How a catalogue song's assets are addressed: file names, the local content
 // pack of the region, web addresses on the delivery base and cache files.
 //
-// The delivery base is the setting "song_cdn" (default kPackageContentHost),
+// The delivery base is the setting "song_cdn" (default kDefaultDeliveryBase),
 // e.g. "http://127.0.0.1:8765" or "https://cdn.example/beatlane"; a trailing
 // "/" is ignored. It replaces:
 //  - the scheme and host of every WebUrlPath `Webpath` (whatever host the row
@@ -19,6 +19,9 @@ public:
     // The host the package's data names for downloads.
     static constexpr const char* kPackageContentHost = "https://content.beatlane.example";
     static constexpr const char* kDeliveryPlaceholder = "{cdn}";
+    // Where songs come from unless "song_cdn" says otherwise: the song
+    // server of tools/songs/serve.py on this machine.
+    static constexpr const char* kDefaultDeliveryBase = "http://127.0.0.1:8765";
 
     // The beat map's web address: the region's beat-map folder (GetWebUrl of
     // the first two characters of the song id), the beat-map base name and
