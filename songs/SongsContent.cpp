@@ -49,6 +49,19 @@ ui::Text* Label(const char* name, Transform* parent, glm::vec2 pos, const std::s
     return t;
 }
 
+// A loading bar "Slider" that only the code moves.
+ui::Slider* ProgressBar(Transform* parent) {
+    GameObject* sliderGo = Box("Slider", parent, {0, -600}, {800, 40});
+    sliderGo->AddComponent<ui::Image>()->color = {0.2f, 0.2f, 0.3f, 1.0f};
+    GameObject* fill = Box("Fill", sliderGo->transform(), {0, 0}, {0, 0});
+    Stretch(fill);
+    fill->AddComponent<ui::Image>()->color = {0.95f, 0.6f, 0.2f, 1.0f};
+    auto* slider = sliderGo->AddComponent<ui::Slider>();
+    slider->fillRect = Rect(fill);
+    slider->interactable = false;
+    return slider;
+}
+
 void PanelRoot(GameObject& root) {
     Rect(&root)->sizeDelta = kScreen;
     auto* canvas = root.AddComponent<ui::Canvas>();
@@ -60,14 +73,7 @@ void BuildLoadHallPanel(GameObject& root) {
     PanelRoot(root);
     auto* bg = root.AddComponent<ui::Image>();
     bg->color = {0.07f, 0.06f, 0.16f, 1.0f};
-    GameObject* sliderGo = Box("Slider", root.transform(), {0, -600}, {800, 40});
-    sliderGo->AddComponent<ui::Image>()->color = {0.2f, 0.2f, 0.3f, 1.0f};
-    GameObject* fill = Box("Fill", sliderGo->transform(), {0, 0}, {0, 0});
-    Stretch(fill);
-    fill->AddComponent<ui::Image>()->color = {0.95f, 0.6f, 0.2f, 1.0f};
-    auto* slider = sliderGo->AddComponent<ui::Slider>();
-    slider->fillRect = Rect(fill);
-    slider->interactable = false;
+    ProgressBar(root.transform());
     Label("sliderValue", root.transform(), {0, -680}, "0%", 36);
     root.AddComponent<LoadHallPanel>();
 }
@@ -104,14 +110,7 @@ void BuildLoadGameScene() {
     canvas->AddComponent<ui::Image>()->color = {0.07f, 0.06f, 0.16f, 1.0f};
     GameObject* cover = Box("fm", canvas->transform(), {0, 200}, {600, 600});
     auto* fm = cover->AddComponent<ui::RawImage>();
-    GameObject* sliderGo = Box("Slider", canvas->transform(), {0, -600}, {800, 40});
-    sliderGo->AddComponent<ui::Image>()->color = {0.2f, 0.2f, 0.3f, 1.0f};
-    GameObject* fill = Box("Fill", sliderGo->transform(), {0, 0}, {0, 0});
-    Stretch(fill);
-    fill->AddComponent<ui::Image>()->color = {0.95f, 0.6f, 0.2f, 1.0f};
-    auto* slider = sliderGo->AddComponent<ui::Slider>();
-    slider->fillRect = Rect(fill);
-    slider->interactable = false;
+    ui::Slider* slider = ProgressBar(canvas->transform());
     ui::Text* value = Label("sliderValue", canvas->transform(), {0, -680}, "0%", 36);
 
     GameObject* overlay = Box("NetERR", canvas->transform(), {0, 0}, kScreen);

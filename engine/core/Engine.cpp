@@ -31,6 +31,7 @@ void Engine::Init(const EngineOptions& opts) {
     if (!opts.dataDir.empty()) Application::SetPersistentDataPath(opts.dataDir);
     if (!opts.configDir.empty()) Application::SetConfigPath(opts.configDir);
     Random::InitState(opts.seed);
+    MainThread::Clear();
     Time::Reset();
     fixedAccumulator = 0;
     running = true;
@@ -72,6 +73,7 @@ void Engine::Shutdown() {
     MainThread::Clear();
     SceneManager::Reset();
     for (auto& reset : Resets()) SafeCall("shutdown reset", reset);
+    MainThread::Clear(); // what the resets posted belongs to this run only
     Time::Reset();
     Random::ClearScript();
     running = false;

@@ -318,7 +318,18 @@ int Http::InFlight() { return static_cast<int>(G().ops.size()); }
 void Http::Shutdown() {
     Global& g = G();
     g.StopWorker();
+    // Fail what is still waiting: a dropped operation would keep its
+    // continuations (and what they hold) alive for ever.
+    auto ops = std::move(g.ops);
     g.ops.clear();
+    for (auto& [id, op] : ops) {
+        HttpResponse r;
+        r.outcome = HttpResponse::Outcome::NetworkError;
+        r.error = "the engine stopped before the request completed";
+        AsyncOp<HttpResponse> waiting = op;
+        waiting.Value() = r;
+        waiting.Fail(r.error);
+    }
 }
 
 } // namespace engine

@@ -178,17 +178,17 @@ TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
     thread.join();
 }
 
-TEST_F(HttpTest, ShutdownDropsRequestsInFlightAndTheNextRequestStillWorks) {
+TEST_F(HttpTest, ShutdownFailsRequestsInFlightAndTheNextRequestStillWorks) {
     auto stalled = Http::Send(GetOf(server.Url("/stall")));
     EXPECT_EQ(Http::InFlight(), 1);
     Http::Shutdown();
     EXPECT_EQ(Http::InFlight(), 0);
-    Step(5);
-    EXPECT_FALSE(stalled.IsDone());
+    ASSERT_TRUE(stalled.IsDone());
+    EXPECT_FALSE(stalled.Succeeded());
+    EXPECT_EQ(stalled.Value().outcome, Outcome::NetworkError);
 
     auto op = Await(GetOf(server.Url("/hello")));
     EXPECT_TRUE(op.Succeeded()) << op.Error();
-    EXPECT_FALSE(stalled.IsDone());
 }
 
 } // namespace
