@@ -10,10 +10,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Pointer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
@@ -27,6 +27,17 @@ const char* kFonts[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
 constexpr std::size_t kTextCacheLimit = 512;
 
 glm::vec2 ToScreen(int x, int y) { return {static_cast<float>(x), static_cast<float>(kScreenH - y)}; }
+
+engine::KeyCode ToKeyCode(SDL_Keycode sym) {
+    switch (sym) {
+    case SDLK_UP: return engine::KeyCode::UpArrow;
+    case SDLK_DOWN: return engine::KeyCode::DownArrow;
+    case SDLK_RIGHT: return engine::KeyCode::RightArrow;
+    case SDLK_LEFT: return engine::KeyCode::LeftArrow;
+    case SDLK_AC_BACK: return engine::KeyCode::Escape;
+    default: return sym >= 0 && sym < 128 ? static_cast<engine::KeyCode>(sym) : engine::KeyCode::None;
+    }
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 } // namespace
@@ -149,11 +160,21 @@ void Window::PollEvents() {
         switch (e.type) {
         case SDL_QUIT: engine::Application::Quit(); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) engine::ui::Pointer::Down(ToScreen(e.button.x, e.button.y));
+        case SDL_MOUSEBUTTONUP: {
+            // The left button is the player's finger.
+            int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+                  : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+            if (b >= 0) engine::Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(e.button.x, e.button.y));
             break;
-        case SDL_MOUSEMOTION: engine::ui::Pointer::Move(ToScreen(e.motion.x, e.motion.y)); break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) engine::ui::Pointer::Up(ToScreen(e.button.x, e.button.y));
+        }
+        case SDL_MOUSEMOTION: engine::Input::FeedMouseMove(ToScreen(e.motion.x, e.motion.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat) engine::Input::FeedKey(ToKeyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Input::FeedFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Input::FeedFocus(true);
             break;
         default: break;
         }

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 
 namespace {
 constexpr int kExitOk = 0;
@@ -59,7 +60,10 @@ int main(int argc, char** argv) {
         // time); a window run plays sound, or stays silent with a warning.
         engine::AudioSystem::UseDevice();
         Window* w = window.get();
-        engine::Engine::hooks().pollInput = [w] { w->PollEvents(); };
+        engine::Engine::hooks().pollInput = [w] {
+            w->PollEvents();
+            engine::Input::BeginFrame();
+        };
         engine::Engine::hooks().draw = [w] { w->Draw(); };
         engine::Engine::hooks().realDelta = [w] { return w->FrameSeconds(); };
     }

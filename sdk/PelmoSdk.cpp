@@ -565,7 +565,9 @@ void PelmoSdk::OpenCustomerService(std::function<void()> success, Fail fail) {
 }
 
 void PelmoSdk::CreateShortcut(std::function<void()> success, Fail fail) {
-    if (!AppConfig::SDK_ON && success) success();
+    // Without a channel it answers as the SDK-less build does.
+    PelmoSdk* sdk = Instance();
+    if (sdk && !sdk->IsOn() && success) success();
 }
 
 std::shared_ptr<SimpleWXGameClubBtn> PelmoSdk::CreateWXGameClubButton(float, float, float, float,

@@ -62,11 +62,13 @@ void LoadHallScene::Start() {
     }
     if (auto* panels = Quillet::PanelManager::Instance()) neterr = panels->neterr;
     EventCenter::AddListener(EventEnum::LoadHall, this, &LoadHallScene::StartInit);
+    // The bar starts first: a saved region answers at once, and a check that
+    // finds no network must leave the bar paused behind the error panel.
+    if (auto* progress = Progress()) progress->OnInit(false);
     engine::Ref<LoadHallScene> self(this);
     ConfigCenter::Instance()->GetAALable([self] {
         if (self) EventCenter::Dispatch(EventEnum::LoadHall);
     });
-    if (auto* progress = Progress()) progress->OnInit(false);
 }
 
 void LoadHallScene::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "songs/Loading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Resources.h"
@@ -70,7 +71,9 @@ void Loading::OnStart() {
     isPosOk = isLoadClipOk = isLoadJsonOk = false;
     clipArrived_ = jsonArrived_ = false;
     LoadDownTask();
-    StartRoutine(LoadGame());
+    // One finishing routine per scene: a retry replaces the earlier one.
+    StopRoutine(loadGameRoutine_);
+    loadGameRoutine_ = StartRoutine(LoadGame());
 }
 
 engine::Routine Loading::ShowCover() {
@@ -268,6 +271,10 @@ void Loading::SetNewMusic() {
         bool won = engine::Prefs::GetInt(id + "win", 0) == 1;
         if (won || MusicInfoExtension::LocalClipKey(id + ".mp3")) playable.push_back(&it->second);
     }
-    if (!playable.empty()) music->musicItem = *playable[engine::Random::Range(0, static_cast<int>(playable.size()))];
+    if (!playable.empty()) {
+        int pick = std::clamp(engine::Random::Range(0, static_cast<int>(playable.size())), 0,
+                              static_cast<int>(playable.size()) - 1);
+        music->musicItem = *playable[pick];
+    }
     OnStart();
 }

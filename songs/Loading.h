@@ -69,5 +69,6 @@ private:
     bool clipArrived_ = false;  // for the failure report: never cleared by the layout
     bool jsonArrived_ = false;
     bool retryBound_ = false;
+    engine::RoutineHandle loadGameRoutine_;
     engine::tween::Tween dialogTween_;
 };

@@ -7,9 +7,21 @@ namespace {
 engine::AsyncOp<SongAssetCache::Fetched<engine::AudioClip>> LoadClip(const std::string& url, bool keepBytes) {
     auto handler = std::make_shared<engine::DownloadHandlerAudioClip>(url, engine::AudioType::MPEG);
     return SongAssetCache::Download<engine::DownloadHandlerAudioClip, engine::AudioClip>(
-        url, handler, keepBytes, [](engine::DownloadHandlerAudioClip& h, std::string& error) {
-            if (!h.audioClip()) error = "no sound in the answer";
-            return h.audioClip();
+        url, handler, keepBytes,
+        [](engine::DownloadHandlerAudioClip& h, std::string& error) -> std::shared_ptr<engine::AudioClip> {
+            auto clip = h.audioClip();
+            if (!clip) {
+                error = "no sound in the answer";
+                return nullptr;
+            }
+            // A damaged cache file or an error page must not stand in for the
+            // song for good (it would play silent, with length 0). The decode
+            // is kept, so playing the clip later costs nothing more.
+            if (!clip->LoadAudioData()) {
+                error = "the answer is not a sound the decoder reads";
+                return nullptr;
+            }
+            return clip;
         });
 }
 

@@ -50,6 +50,21 @@ TEST_F(PlayerAndWalletTest, CallbacksRunOncePerOwnerInOrderAndDieWithTheirOwner)
     Step();
     w->SetCoinNum(11);
     EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
+
+    // A callback that registers another during the call: the list is walked
+    // over a copy, so the newcomer runs from the next change on.
+    calls.clear();
+    auto* c = GameObject::Create("c")->AddComponent<Listener>();
+    auto* d = GameObject::Create("d")->AddComponent<Listener>();
+    w->AddCoinCB(c, [&, w, d] {
+        calls.push_back("c");
+        w->AddCoinCB(d, [&] { calls.push_back("d"); });
+    });
+    w->SetCoinNum(12);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "c"}));
+    calls.clear();
+    w->SetCoinNum(13);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "c", "d"}));
 }
 
 TEST_F(PlayerAndWalletTest, CounterTextsFollowTheWallet) {

@@ -228,6 +228,9 @@ protected:
         EXPECT_TRUE(PelmoSdk::HasVideo());
         EXPECT_FALSE(PelmoSdk::HasInters());
         PelmoSdk::ShowInters("win", [&] { ++closed; });
+        int shortcuts = 0;
+        PelmoSdk::CreateShortcut([&] { ++shortcuts; }, nullptr);
+        EXPECT_EQ(shortcuts, 1);
         std::vector<std::string> config;
         PelmoSdk::RequestRemoteConfig([&](const std::string& text) { config.push_back(text); }, 3);
         EXPECT_EQ(config, std::vector<std::string>{""}); // at once

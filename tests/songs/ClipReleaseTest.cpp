@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/files/Files.h"
 #include "foundation/SoundManager.h"
+#include "tests/engine/AudioTestClips.h"
 #include "tests/songs/CatalogueFixture.h"
 
 using songtest::CatalogueTest;
@@ -16,7 +17,7 @@ protected:
         for (const auto& id : ids) {
             const MusicClipInfo& info = mc->_clipInfos.at(id);
             ASSERT_EQ(info.AddressType, AddressType::Http);
-            ASSERT_TRUE(engine::Files::WriteAtomic(info.CachePath, "ID3 not really a song"));
+            ASSERT_TRUE(engine::Files::WriteAtomic(info.CachePath, testsupport::MakeWav({0.1f, 0.2f, 0.1f}, 8000)));
             mc->SongLoader.LoadClipAsync(info, {});
         }
         ASSERT_TRUE(StepUntil([&] {

@@ -96,3 +96,16 @@ TEST_F(LoadingFlowTest, AStalledDownloadOpensTheRetryWhichFallsBackToAPackagedSo
     EXPECT_TRUE(id == "US001" || id == "US002" || id == "US003") << id;
     EXPECT_FALSE(Files::Exists(Cached("bgm", "US004.mp3"))); // no partial file under the final name
 }
+
+TEST_F(LoadingFlowTest, TenSecondsAfterTheOverlayTheFailureReportNamesWhatIsMissing) {
+    server.ServeStall("/bgm/US004.mp3", 30);
+    server.ServeStall("/musicjson/US/US004.json", 30);
+    SecurePrefs::SetString("old_win_id", "US004");
+    Boot();
+    ASSERT_TRUE(Reach("LoadGame"));
+    ASSERT_TRUE(AwaitReal([] { return Loading::Instance() && Loading::Instance()->isFail; }, 15));
+    Files::Flush();
+    Step();
+    auto text = Files::ReadAll(Host::AnalyticsPath()).value_or("");
+    EXPECT_NE(text.find("加载错误:error_musicFail,error_JsonFail"), std::string::npos) << text;
+}

@@ -1,6 +1,9 @@
 #include "app/GameContent.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
+#include "engine/files/Files.h"
+#include "engine/host/Host.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Press.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
@@ -41,6 +44,25 @@ TEST_F(LoadingScenesTest, ANewPlayerGoesFromStartUpStraightIntoARunOfTheBuiltInS
     EXPECT_FALSE(music->RhythmList.empty());
     EXPECT_GT(music->Zlast, 0.0f);
     EXPECT_FALSE(NetErrShown());
+    EXPECT_EQ(EventCenter::ListenerCount(EventEnum::LoadHall), 0u); // the loading scene let go of its checks
+}
+
+TEST_F(LoadingScenesTest, ASecondStartWithoutANetworkKeepsTheBarPausedBehindTheErrorPanel) {
+    // A region settled at an earlier start answers at once.
+    Prefs::SetInt("fenbao150", 1);
+    SecurePrefs::SetString("AALable", "US");
+    Device::OverrideReachability(NetworkReachability::NotReachable);
+    Boot();
+    ASSERT_TRUE(ReachScene("LoadHall", 5));
+    ASSERT_TRUE(StepUntil([&] { return NetErrShown(); }, 30));
+    Step(60 * 14);
+    EXPECT_TRUE(Quillet::PanelManager::Instance()->loadhall->isPause);
+    Files::Flush();
+    Step();
+    auto text = Files::ReadAll(Host::AnalyticsPath()).value_or("");
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.find("加载错误:无网络", at)) != std::string::npos; ++at) ++count;
+    EXPECT_EQ(count, 1u); // the 12 s watch did not open the panel a second time
 }
 
 TEST_F(LoadingScenesTest, WithoutANetworkTheErrorPanelOpensAtOnceAndItsRetryWorksOnceTheNetworkIsBack) {

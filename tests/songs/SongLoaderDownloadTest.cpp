@@ -20,6 +20,20 @@ using songloadertest::WriteFile;
 
 enum class Kind { Audio, Cover, BeatMap };
 
+// A silent 44.1 kHz mono WAV of exactly `bytes` bytes: a large body the
+// audio decoder still reads.
+std::string SilentWav(std::uint32_t bytes) {
+    std::string wav = testsupport::MakeWav({}, 44100); // the 44-byte header
+    const std::uint32_t data = bytes - static_cast<std::uint32_t>(wav.size());
+    auto put = [&wav](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    put(4, 36 + data);
+    put(40, data);
+    wav.append(data, '\0');
+    return wav;
+}
+
 struct Loaders {
     SongClipsLoader clips;
     CoverLoader covers;
@@ -47,7 +61,7 @@ protected:
                                   : CacheFile("json", "US004.json");
     }
     static std::string Served(Kind k) {
-        return k == Kind::Audio ? "ID3 audio of US004" : k == Kind::Cover ? "2x1" : songloadertest::kBeatMap;
+        return k == Kind::Audio ? songloadertest::WebAudio() : k == Kind::Cover ? "2x1" : songloadertest::kBeatMap;
     }
 
     // Requests the song's asset of that kind (the cover loader has no fail
@@ -177,6 +191,7 @@ TEST_F(SongLoaderDownloadTest, AnEmptyOrUnreadableCacheFileIsFetchedAgain) {
         {Kind::Audio, ""},
         {Kind::Cover, ""},
         {Kind::BeatMap, ""},
+        {Kind::Audio, "ID3 half a song"},
         {Kind::Cover, "half a picture"},
         {Kind::BeatMap, R"([{"time": 500, "pressK)"},
     };
@@ -336,7 +351,7 @@ TEST_F(SongLoaderDownloadTest, ReleasingASongDuringItsDownloadStillAnswersButKee
 // The cache file appears under its name only once it is whole: a reader
 // (the next start, a crash) never finds part of a download there.
 TEST_F(SongLoaderDownloadTest, TheCacheFileAppearsOnlyComplete) {
-    const std::string big(24 * 1024 * 1024, 'm');
+    const std::string big = SilentWav(24 * 1024 * 1024);
     Serve("/bgm/BIG01.mp3", big, "audio/mpeg");
     server.server().Get("/bgm/CUT01.mp3", [](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(100000, "audio/mpeg", [](size_t, size_t, httplib::DataSink& sink) {

@@ -16,6 +16,7 @@
 #include "foundation/ConfigCenter.h"
 #include "foundation/tables/TableHelper.h"
 #include "songs/MusicItem.h"
+#include "tests/engine/AudioTestClips.h"
 #include "tests/engine/HttpTestServer.h"
 
 namespace songloadertest {
@@ -54,6 +55,12 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 inline const char* kBeatMap = R"([{"time": 500, "pressKey": "light"}, {"time": 1000, "pressKey": "heavy"}])";
+
+// The web song's audio: a short sound the decoder reads.
+inline const std::string& WebAudio() {
+    static const std::string wav = testsupport::MakeWav(std::vector<float>(400, 0.25f), 8000);
+    return wav;
+}
 
 // Songs served from a real HTTP server on 127.0.0.1 that stands in for the
 // delivery base ("song_cdn"), and a local content pack of the US region:
@@ -100,7 +107,7 @@ protected:
         ConfigCenter::Instance()->hasAA = true;
         ConfigCenter::Instance()->AALable = "US";
 
-        Serve("/bgm/US004.mp3", "ID3 audio of US004", "audio/mpeg");
+        Serve("/bgm/US004.mp3", WebAudio(), "audio/mpeg");
         Serve("/fm/US004.png", testsupport::TinyPng(), "image/png");
         Serve("/musicjson/US/US004.json", kBeatMap, "application/json");
     }

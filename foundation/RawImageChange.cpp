@@ -1,0 +1,16 @@
+#include "foundation/RawImageChange.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+void RawImageChange::SetTexttureToRawImage(std::shared_ptr<engine::Texture2D> texture) {
+    if (!rawImage) rawImage = gameObject()->GetComponent<engine::ui::RawImage>();
+    auto* image = rawImage.get();
+    if (!image) {
+        engine::Log::Warning("RawImageChange on " + gameObject()->name() + " has no raw image to show a picture on");
+        return;
+    }
+    image->texture = std::move(texture);
+    transform()->localScale = glm::vec3(1.0f);
+}
