@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/debug/DebugOverlay.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -165,12 +168,21 @@ void Window::PollEvents() {
             int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                   : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
             if (b >= 0) engine::Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(e.button.x, e.button.y));
+            // The debug overlay measures from the top-left corner.
+            if (b == 0 && e.type == SDL_MOUSEBUTTONDOWN)
+                engine::DebugOverlay::Click({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         }
         case SDL_MOUSEMOTION: engine::Input::FeedMouseMove(ToScreen(e.motion.x, e.motion.y)); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat) engine::Input::FeedKey(ToKeyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            if (e.key.repeat) break;
+            engine::Input::FeedKey(ToKeyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            if (e.type == SDL_KEYDOWN) {
+                std::string name = SDL_GetKeyName(e.key.keysym.sym);
+                for (auto& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                engine::Keyboard::Press(name);
+            }
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Input::FeedFocus(false);
@@ -215,6 +227,20 @@ void Window::Draw() {
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
+    for (const engine::GuiItem& item : engine::DebugOverlay::Items()) {
+        SDL_Rect box{static_cast<int>(item.rect.x), static_cast<int>(item.rect.y), static_cast<int>(item.rect.width),
+                     static_cast<int>(item.rect.height)};
+        engine::ui::Text text;
+        text.text = item.text;
+        text.fontSize = item.style.fontSize;
+        text.alignment = engine::ui::TextAnchor::MiddleLeft;
+        if (item.kind == engine::GuiItem::Kind::Button) {
+            SDL_SetRenderDrawColor(r, 60, 60, 90, 220);
+            SDL_RenderFillRect(r, &box);
+            text.alignment = engine::ui::TextAnchor::MiddleCenter;
+        }
+        impl_->DrawText(text, box, item.style.color);
+    }
     // The scene's name in a corner, for orientation while the scenes are plain.
     engine::ui::Text label;
     label.text = engine::SceneManager::ActiveSceneName();

@@ -13,6 +13,7 @@
 #include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
 #include "foundation/PanelManager.h"
+#include "foundation/ShowFPS.h"
 #include "foundation/tables/TableHelper.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/FreeMidiInfo.h"
@@ -95,6 +96,7 @@ engine::Routine LoadHallScene::Check() {
     std::string label = config->AALable;
     std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
     config->country_ID = label;
+    if (auto* overlay = ShowFPS::Instance()) overlay->SetCountId(label);
     engine::SecurePrefs::SetString("user_config", "rc_musiclist_" + config->AALable);
     const auto& tables = TableHelper::AllTables();
     if (tables.ComTest && tables.ComTest->Has("name", std::string("newplaymusic"))) {
