@@ -7,6 +7,7 @@
 
 #include "foundation/BlockRule.h"
 #include "foundation/MonoSingleton.h"
+#include "foundation/OwnedCallbacks.h"
 
 // The player's saved settings, the region label of the local content pack,
 // the difficulty presets and run-wide switches for weak devices.
@@ -41,7 +42,9 @@ public:
     bool isNewPlayer = false;
     int nowMapID = 2;
     bool lowFpsUser = false;
-    std::vector<std::function<void()>> blockEffLow;
+    // Blocks switch to light effects when the device is downgraded; a
+    // block's callback goes with it.
+    OwnedCallbacks blockEffLow;
     int hasHap = -1;
 
     void Init();

@@ -95,11 +95,9 @@ void FpsManager::SetVeryLowQuality() {
     config->SetLowFpsUser(true);
     // The Game scene's registry has no low mode to switch yet; its SetLow
     // belongs here, between the flag and the blocks, once the run has one.
-    // A copy: a callback may register or drop others while they run, and one
-    // faulty block must not keep the rest at full effects.
-    const std::vector<std::function<void()>> callbacks = config->blockEffLow;
-    for (const auto& callback : callbacks)
-        if (callback) engine::SafeCall("blockEffLow", callback);
+    // Called over a copy, each guarded: one faulty block must not keep the
+    // rest at full effects.
+    config->blockEffLow.CallAll();
 }
 
 void FpsManager::DotFps() {

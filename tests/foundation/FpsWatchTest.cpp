@@ -81,9 +81,9 @@ TEST_F(FpsWatchTest, ASlowRunSwitchesToVeryLowEffectsOnceAfterSixtyOneSamples) {
     UseFrameTime(1.0 / 16);
     CollectSamples();
     int lightEffects = 0;
-    ConfigCenter::Instance()->blockEffLow.push_back([&] { ++lightEffects; });
-    ConfigCenter::Instance()->blockEffLow.push_back([] { throw std::runtime_error("a faulty block"); });
-    ConfigCenter::Instance()->blockEffLow.push_back([&] { ++lightEffects; });
+    ConfigCenter::Instance()->blockEffLow.Add(nullptr, [&] { ++lightEffects; });
+    ConfigCenter::Instance()->blockEffLow.Add(nullptr, [] { throw std::runtime_error("a faulty block"); });
+    ConfigCenter::Instance()->blockEffLow.Add(nullptr, [&] { ++lightEffects; });
     FpsManager* watch = NewWatch(); // brings the meter up by itself
 
     ASSERT_TRUE(StepUntil([&] { return samples.size() == 60; }, 2000));
