@@ -7,20 +7,8 @@
 
 namespace Pelmo {
 
-namespace {
-engine::Ref<PelmoSdkToast>& Instance() {
-    static engine::Ref<PelmoSdkToast> instance;
-    static const bool registered = [] {
-        engine::Engine::OnShutdown([] { instance.Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
-}
-} // namespace
-
 PelmoSdkToast* CustomToast::GetToast() {
-    auto& instance = Instance();
+    auto& instance = PelmoSdkToast::Shared("custom");
     if (!instance) {
         instance = PelmoSdkToast::CreateFromTemplate("PelmoVornTool/CustomToast");
         if (!instance) {

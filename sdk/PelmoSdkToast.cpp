@@ -1,5 +1,9 @@
 #include "sdk/PelmoSdkToast.h"
 
+#include <map>
+
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 
 #include "engine/assets/Resources.h"
@@ -69,6 +73,13 @@ void PelmoSdkToast::Animate(float t) {
     }
     if (auto* group = CanvasGroup.get()) group->alpha = alpha;
     if (auto* rect = RectToast.get()) rect->localScale = glm::vec3(scale);
+}
+
+engine::Ref<PelmoSdkToast>& PelmoSdkToast::Shared(const std::string& kind) {
+    static std::map<std::string, engine::Ref<PelmoSdkToast>> shared;
+    static const bool registered = (engine::Engine::OnShutdown([] { shared.clear(); }), true);
+    (void)registered;
+    return shared[kind];
 }
 
 } // namespace Pelmo

@@ -25,6 +25,9 @@ public:
     // A toast object from a template, kept across scene loads and hidden;
     // null when there is no such template.
     static PelmoSdkToast* CreateFromTemplate(const std::string& path);
+    // The toast kept for one caller kind ("sdk", "custom"), forgotten at
+    // engine shutdown.
+    static engine::Ref<PelmoSdkToast>& Shared(const std::string& kind);
 
     void Awake() override;
     void Update() override;

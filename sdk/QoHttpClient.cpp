@@ -27,24 +27,8 @@ QoHttpClient* QoHttpClient::CreateInstance() {
     return go->AddComponent<QoHttpClient>();
 }
 
-engine::Routine QoHttpClient::IEVornHttpGet(std::string url, std::function<void(const HttpGetSuccessResult&)> success,
-                                            Fail fail, Headers header, int timeOut) {
-    auto op = engine::Http::Send(MakeRequest("GET", std::move(url), header, timeOut));
-    auto done = [op] { return op.IsDone(); };
-    co_await engine::Wait::Until(done);
-    if (!op.Succeeded()) {
-        if (fail) fail(op.Error());
-        co_return;
-    }
-    const engine::HttpResponse& r = op.Value();
-    if (success) success(HttpGetSuccessResult{r.body, r.headers, r.status});
-}
-
-engine::Routine QoHttpClient::IEVornHttpPost(std::string url, std::string data,
-                                             std::function<void(const HttpPostSuccessResult&)> success, Fail fail,
-                                             Headers header, int timeOut) {
-    engine::HttpRequest request = MakeRequest("POST", std::move(url), header, timeOut);
-    request.body = std::move(data);
+engine::Routine QoHttpClient::Exchange(engine::HttpRequest request,
+                                       std::function<void(const engine::HttpResponse&)> success, Fail fail) {
     auto op = engine::Http::Send(std::move(request));
     auto done = [op] { return op.IsDone(); };
     co_await engine::Wait::Until(done);
@@ -52,8 +36,28 @@ engine::Routine QoHttpClient::IEVornHttpPost(std::string url, std::string data,
         if (fail) fail(op.Error());
         co_return;
     }
-    const engine::HttpResponse& r = op.Value();
-    if (success) success(HttpPostSuccessResult{r.body, r.headers, r.status});
+    if (success) success(op.Value());
+}
+
+engine::Routine QoHttpClient::IEVornHttpGet(std::string url, std::function<void(const HttpGetSuccessResult&)> success,
+                                            Fail fail, Headers header, int timeOut) {
+    return Exchange(MakeRequest("GET", std::move(url), header, timeOut),
+                    [success](const engine::HttpResponse& r) {
+                        if (success) success(HttpGetSuccessResult{r.body, r.headers, r.status});
+                    },
+                    std::move(fail));
+}
+
+engine::Routine QoHttpClient::IEVornHttpPost(std::string url, std::string data,
+                                             std::function<void(const HttpPostSuccessResult&)> success, Fail fail,
+                                             Headers header, int timeOut) {
+    engine::HttpRequest request = MakeRequest("POST", std::move(url), header, timeOut);
+    request.body = std::move(data);
+    return Exchange(std::move(request),
+                    [success](const engine::HttpResponse& r) {
+                        if (success) success(HttpPostSuccessResult{r.body, r.headers, r.status});
+                    },
+                    std::move(fail));
 }
 
 } // namespace Pelmo

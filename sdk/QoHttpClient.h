@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/net/Http.h"
 #include "engine/routine/Routine.h"
 #include "sdk/HttpGetSuccessResult.h"
 #include "sdk/HttpPostSuccessResult.h"
@@ -35,6 +36,11 @@ public:
                                           Headers header, int timeOut);
 
     static constexpr double kDefaultMaxBodyBytes = 8.0 * 1024 * 1024;
+
+private:
+    // Sends the request and waits for it; success gets the response.
+    static engine::Routine Exchange(engine::HttpRequest request, std::function<void(const engine::HttpResponse&)> success,
+                                    Fail fail);
 };
 
 } // namespace Pelmo

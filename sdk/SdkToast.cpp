@@ -7,20 +7,8 @@
 
 namespace Pelmo {
 
-namespace {
-engine::Ref<PelmoSdkToast>& Instance() {
-    static engine::Ref<PelmoSdkToast> instance;
-    static const bool registered = [] {
-        engine::Engine::OnShutdown([] { instance.Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
-}
-} // namespace
-
 PelmoSdkToast* SdkToast::GetToast() {
-    auto& instance = Instance();
+    auto& instance = PelmoSdkToast::Shared("sdk");
     if (!instance) {
         instance = PelmoSdkToast::CreateFromTemplate("PelmoVornTool/SDKToast");
         if (!instance) engine::Log::Error("##pelmo sdk: missing toast template PelmoVornTool/SDKToast");
