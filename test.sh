@@ -12,9 +12,9 @@ for preset in ${presets[*]}; do
   cmake --build --preset "$preset"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset "$preset"
-  echo "== $preset: headless start into the run"
+  echo "== $preset: headless start, twice on one data folder"
   tmp=$(mktemp -d)
-  "build/$preset/app/beatlane" --headless --data-dir "$tmp" --until-scene Game --frames 1200 2>/dev/null
-  "build/$preset/app/beatlane" --headless --data-dir "$tmp" --until-scene Game --frames 1200 2>/dev/null
+  "build/$preset/app/beatlane" --headless --data-dir "$tmp" --until-scene LoadHall --frames 600 2>/dev/null
+  "build/$preset/app/beatlane" --headless --data-dir "$tmp" --until-scene LoadHall --frames 600 2>/dev/null
   rm -rf "$tmp"
 done

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/device/Device.h"
+
 namespace testsupport {
 
 std::string MakeTempDir(const std::string& tag) {
@@ -29,6 +31,9 @@ void EngineTest::SetUp() {
     options.configDir = configDir;
     options.seed = 1;
     engine::Engine::Init(options);
+    // Tests do not depend on the machine's network: a network is there
+    // unless a test takes it away.
+    engine::Device::OverrideReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 void EngineTest::TearDown() {
