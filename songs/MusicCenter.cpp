@@ -14,6 +14,7 @@
 #include "engine/prefs/SecurePrefs.h"
 #include "foundation/SoundManager.h"
 #include "foundation/tables/TableHelper.h"
+#include "foundation/ShowFPS.h"
 #include "songs/RemoteConfig.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
@@ -163,6 +164,7 @@ void MusicCenter::CreateMusicInfos() {
 
 void MusicCenter::ChangeOderAndPathStr(const std::string& order) {
     order_head = Join(Characters(order), 0, 2);
+    if (auto* overlay = ShowFPS::Instance()) overlay->SetOrderHead(order_head);
     SongIDs.clear();
     if (!IsBlank(order)) {
         auto addIfListed = [this](const std::string& id) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "engine/prefs/SecurePrefs.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/tables/TableHelper.h"
+#include "foundation/ShowFPS.h"
 #include "sdk/PelmoSdk.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
@@ -140,6 +142,7 @@ void RemoteConfig::Accept(const std::string& order, const std::string& region) {
     if (config) config->AALable = region;
     engine::SecurePrefs::SetString("AALable", region);
     listName = "qbtr_list_" + region;
+    if (auto* overlay = ShowFPS::Instance()) overlay->SetUseOrder(listName);
     if (MusicCenter* mc = MusicCenter::Instance()) mc->ChangeOderAndPathStr(order);
     listName2 = region + "_" + order;
     if (VeskAdsManager::dotType == 1)
@@ -170,6 +173,7 @@ void RemoteConfig::GetDefOrder() {
         engine::Log::Error(std::string("default song order unavailable: ") + e.what());
     }
     listName = "qbtr_list_default" + region;
+    if (auto* overlay = ShowFPS::Instance()) overlay->SetUseOrder(listName);
     if (VeskAdsManager::dotType == 1) {
         const ConfigCenter* config = ConfigCenter::Instance();
         const std::string real = config ? config->realCountryID : std::string();
@@ -189,4 +193,7 @@ void RemoteConfig::GetDefOrder() {
 
 void RemoteConfig::SetEndTime() {
     endTime = engine::Time::realtimeSinceStartup() - loadTime;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", endTime);
+    if (auto* overlay = ShowFPS::Instance()) overlay->SetRemoteTime(text);
 }

@@ -1,0 +1,51 @@
+// The contact pass over a road full of block triggers and one moving runner.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+// count triggers spread over length units of road, three lanes.
+void RoadPass(benchmark::State& state, float length) {
+    engine::Engine::Init(engine::EngineOptions{});
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* go = engine::GameObject::Create("block" + std::to_string(i));
+        go->transform()->localPosition = {static_cast<float>(i % 3 - 1) * 2.0f, 0.5f, length * i / count};
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        box->size = {1.5f, 1.0f, 1.0f};
+    }
+    auto* runner = engine::GameObject::Create("Player");
+    runner->AddComponent<engine::Rigidbody>();
+    auto* body = runner->AddComponent<engine::BoxCollider>();
+    body->center = {0, 2, 0};
+    body->size = {2, 4, 1.5f};
+
+    float z = 0;
+    for (auto _ : state) {
+        z += 0.45f; // one fixed step at the default speed
+        if (z > length) z = 0;
+        runner->transform()->localPosition.z = z;
+        engine::Physics::Simulate();
+        benchmark::DoNotOptimize(engine::Physics::ContactCount());
+    }
+    engine::Engine::Shutdown();
+}
+
+// A whole song's blocks laid out at once over 4500 units.
+void BM_ContactPassLongRoad(benchmark::State& state) { RoadPass(state, 4500.0f); }
+// Only what is live around the runner: blocks within the 60-unit spawn window.
+void BM_ContactPassSpawnWindow(benchmark::State& state) { RoadPass(state, 60.0f); }
+
+} // namespace
+
+BENCHMARK(BM_ContactPassLongRoad)->Arg(500)->Arg(2000);
+BENCHMARK(BM_ContactPassSpawnWindow)->Arg(50)->Arg(200);
