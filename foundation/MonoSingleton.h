@@ -54,11 +54,12 @@ public:
     void Awake() override { state().quitting = false; }
 
     void OnDestroy() override {
-        // Only the cached instance going away means the process is ending; a
-        // duplicate being removed must not switch the manager off.
+        // Only the kept instance going away means the process is ending. A
+        // duplicate, or a cached one that was never kept (two were found), is
+        // only forgotten: it must not switch the manager off.
         State& s = state();
         if (s.instance.get() == static_cast<engine::Component*>(this)) {
-            s.quitting = true;
+            if (gameObject()->scene() == engine::kPersistentScene) s.quitting = true;
             s.instance.Reset();
         }
     }

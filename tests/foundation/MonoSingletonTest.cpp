@@ -57,6 +57,10 @@ TEST_F(MonoSingletonTest, TwoObjectsLogAnErrorAndTheFirstIsNotKept) {
     Ref<Alpha> ref(first);
     SceneManager::LoadSceneNow("B");
     EXPECT_FALSE(ref); // it was not made persistent
+    EXPECT_FALSE(Alpha::bAppQuitting()); // and its end does not switch the manager off
+    Alpha* fresh = Alpha::Instance();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->gameObject()->name(), "Alpha"); // a new one, kept this time
 }
 
 TEST_F(MonoSingletonTest, DestroyingTheCachedInstanceSwitchesOnlyThatTypeOff) {
