@@ -1,14 +1,12 @@
 #include "songs/LoadHallPanel.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/EventCenter.h"
 #include "foundation/PanelManager.h"
 #include "foundation/VornExtentionMethod.h"
+#include "songs/LoadingBar.h"
 #include "songs/NetErrPanel.h"
 
 using Quillet::Extend::VornExtentionMethod;
@@ -33,10 +31,8 @@ void LoadHallPanel::OpenValue(bool restart) {
     waitTime = 0;
     VornExtentionMethod::PanelAppearance(gameObject(), true, false);
     tw.Kill();
-    if (auto* bar = slider.get()) {
-        bar->SetValue(0);
-        tw = engine::tween::Value(bar, 0.7f, 10.0f).SetEase(engine::tween::Ease::Linear);
-    }
+    if (auto* bar = slider.get()) bar->SetValue(0);
+    LoadingBar::FillTo(tw, slider.get(), 0.7f, 10.0f);
     if (restart) EventCenter::Dispatch(EventEnum::LoadHall);
 }
 
@@ -44,13 +40,11 @@ void LoadHallPanel::Update() {
     if (isPause) return;
     waitTime += engine::Time::deltaTime();
     if (waitTime >= waitTimeMax) OpenNetErr();
-    if (auto* bar = slider.get())
-        if (auto* text = loadValue.get()) text->text = std::to_string(static_cast<int>(std::floor(bar->value() * 100))) + "%";
+    LoadingBar::ShowPercent(slider.get(), loadValue.get());
 }
 
 void LoadHallPanel::SetValue() {
-    tw.Kill();
-    if (auto* bar = slider.get()) tw = engine::tween::Value(bar, 1.0f, 0.3f).SetEase(engine::tween::Ease::Linear);
+    LoadingBar::FillTo(tw, slider.get(), 1.0f, 0.3f);
 }
 
 void LoadHallPanel::OpenNetErr() {

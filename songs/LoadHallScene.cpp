@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -15,9 +14,9 @@
 #include "foundation/PanelManager.h"
 #include "foundation/ShowFPS.h"
 #include "foundation/tables/TableHelper.h"
-#include "sdk/VeskAdsManager.h"
 #include "songs/FreeMidiInfo.h"
 #include "songs/LoadHallPanel.h"
+#include "songs/LoadingReport.h"
 #include "songs/MusicCenter.h"
 #include "songs/NetCheck.h"
 #include "songs/NetErrPanel.h"
@@ -55,12 +54,7 @@ LoadHallPanel* LoadHallScene::Progress() {
 }
 
 void LoadHallScene::Start() {
-    if (VeskAdsManager::dotType == DotType::kelsid) {
-        VeskAdsManager::DotEvent("ue", "view_show", "启动游戏加载");
-        VeskAdsManager::DotEvent("startAPP_loading", "view_state", "首帧");
-    } else if (VeskAdsManager::dotType == DotType::shushu) {
-        VeskAdsManager::DotEvent("startAPP_loading_v2", "view_state", "fast");
-    }
+    LoadingReport("startAPP_loading").Begin("启动游戏加载");
     if (auto* panels = Quillet::PanelManager::Instance()) neterr = panels->neterr;
     EventCenter::AddListener(EventEnum::LoadHall, this, &LoadHallScene::StartInit);
     // The bar starts first: a saved region answers at once, and a check that
@@ -121,14 +115,7 @@ engine::Routine LoadHallScene::Check() {
     auto full = [bar] { return !bar || !bar->slider || bar->slider->value() >= 1.0f; };
     co_await engine::Wait::Until(full);
 
-    float t = std::floor(10.0f * (engine::Time::time() - starttime)) / 10.0f;
-    if (VeskAdsManager::dotType == DotType::kelsid) {
-        VeskAdsManager::DotEvent("startAPP_loading", "view_state", "尾帧");
-        VeskAdsManager::DotEvent("startAPP_loading", "loading_time", t);
-    } else if (VeskAdsManager::dotType == DotType::shushu) {
-        VeskAdsManager::DotEvent("startAPP_loading_v2", "view_state", "end");
-        VeskAdsManager::DotEvent("startAPP_loading_v2", "loading_time", t);
-    }
+    LoadingReport("startAPP_loading").End(starttime);
     co_await engine::Wait::Frame();
     engine::SceneManager::LoadScene("LoadGame");
     gameObject()->SetActive(false);

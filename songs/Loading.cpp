@@ -1,7 +1,6 @@
 #include "songs/Loading.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -12,9 +11,10 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/PlayerCenter.h"
-#include "sdk/VeskAdsManager.h"
 #include "songs/FreeMidiInfo.h"
 #include "songs/JsonLoad.h"
+#include "songs/LoadingBar.h"
+#include "songs/LoadingReport.h"
 #include "songs/MusicCenter.h"
 #include "songs/MusicInfoExtension.h"
 #include "songs/NetCheck.h"
@@ -27,20 +27,14 @@ bool Loading::IsBuiltInSong() {
     return music && !builtIn.empty() && music->musicItem.musicId == builtIn;
 }
 
-void Loading::ReportLoadingState(const std::string& kelsidValue, const std::string& shushuValue) {
-    if (VeskAdsManager::dotType == DotType::kelsid)
-        VeskAdsManager::DotEvent("game_play_loading", "view_state", kelsidValue);
-    else if (VeskAdsManager::dotType == DotType::shushu)
-        VeskAdsManager::DotEvent("game_play_loading_v2", "view_state", shushuValue);
+namespace {
+const LoadingReport report("game_play_loading");
 }
 
 void Loading::Start() {
     if (MusicCenter* music = MusicCenter::Instance()) music->RhythmList.clear();
     instance_ = this;
-    if (!retryBound_) {
-        retryBound_ = true;
-        if (auto* retry = NetRetry.get()) retry->onClick.AddListener([this] { SetNewMusic(); }, this);
-    }
+    if (auto* retry = NetRetry.get()) retry->onClick.AddListener([this] { SetNewMusic(); }, this);
     OnStart();
 }
 
@@ -51,12 +45,7 @@ void Loading::OnDestroy() {
 void Loading::OnStart() {
     ++attempt_;
     starTime = engine::Time::time();
-    if (VeskAdsManager::dotType == DotType::kelsid) {
-        VeskAdsManager::DotEvent("ue", "view_show", "进入关卡加载");
-        VeskAdsManager::DotEvent("game_play_loading", "view_state", "首帧");
-    } else if (VeskAdsManager::dotType == DotType::shushu) {
-        VeskAdsManager::DotEvent("game_play_loading_v2", "view_state", "fast");
-    }
+    report.Begin("进入关卡加载");
 
     MusicCenter* music = MusicCenter::Instance();
     LayoutSong song;
@@ -67,18 +56,13 @@ void Loading::OnStart() {
         if (music->SongIDs[i] == music->musicItem.musicId) song.orderPosition = static_cast<int>(i);
     generator.InitData(*ConfigCenter::Instance(), song);
 
-    StartRoutine(ShowCover());
+    SetFm();
     isPosOk = isLoadClipOk = isLoadJsonOk = false;
     clipArrived_ = jsonArrived_ = false;
     LoadDownTask();
     // One finishing routine per scene: a retry replaces the earlier one.
     StopRoutine(loadGameRoutine_);
     loadGameRoutine_ = StartRoutine(LoadGame());
-}
-
-engine::Routine Loading::ShowCover() {
-    SetFm();
-    co_return;
 }
 
 void Loading::SetFm() {
@@ -106,16 +90,14 @@ void Loading::FmSet(const std::shared_ptr<engine::Texture2D>& texture) {
 
 void Loading::LoadDownTask() {
     tw.Kill();
-    if (auto* bar = slider.get()) {
-        bar->SetValue(0);
-        tw = engine::tween::Value(bar, 0.7f, 5.0f).SetEase(engine::tween::Ease::Linear);
-    }
+    if (auto* bar = slider.get()) bar->SetValue(0);
+    LoadingBar::FillTo(tw, slider.get(), 0.7f, 5.0f);
     if (NetCheck::SimpleCheckNet()) {
         hasNet = true;
         LoadGameNeedclip();
         LoadGameNeedjson();
     } else {
-        ReportLoadingState(std::string("加载错误") + ":无网络", "loading_failed");
+        report.State(std::string("加载错误") + ":无网络", "loading_failed");
         OpenNetErr();
     }
 }
@@ -193,8 +175,8 @@ void Loading::Update() {
     if (isPosOk) {
         isPosOk = false;
         SetValue();
-    } else if (auto* bar = slider.get()) {
-        if (auto* text = loadValue.get()) text->text = std::to_string(static_cast<int>(std::floor(bar->value() * 100))) + "%";
+    } else {
+        LoadingBar::ShowPercent(slider.get(), loadValue.get());
     }
     loadTime += engine::Time::deltaTime();
     if (loadTime >= 10.0f && !isFail) {
@@ -202,7 +184,7 @@ void Loading::Update() {
         std::string missing;
         if (!clipArrived_) missing = "error_musicFail";
         if (!jsonArrived_) missing += std::string(missing.empty() ? "" : ",") + "error_JsonFail";
-        ReportLoadingState(std::string("加载错误") + (missing.empty() ? "" : ":" + missing), "loading_failed");
+        report.State(std::string("加载错误") + (missing.empty() ? "" : ":" + missing), "loading_failed");
     }
     if (loadTime >= 3.0f && !is_net_fail) {
         is_net_fail = true;
@@ -213,8 +195,7 @@ void Loading::Update() {
 }
 
 void Loading::SetValue() {
-    tw.Kill();
-    if (auto* bar = slider.get()) tw = engine::tween::Value(bar, 1.0f, 0.3f).SetEase(engine::tween::Ease::Linear);
+    LoadingBar::FillTo(tw, slider.get(), 1.0f, 0.3f);
 }
 
 engine::Routine Loading::LoadGame() {
@@ -222,14 +203,7 @@ engine::Routine Loading::LoadGame() {
     auto full = [bar] { return !bar || bar->value() >= 1.0f; };
     co_await engine::Wait::Until(full);
     endTime = engine::Time::time();
-    float t = std::floor(10.0f * (endTime - starTime)) / 10.0f;
-    if (VeskAdsManager::dotType == DotType::kelsid) {
-        VeskAdsManager::DotEvent("game_play_loading", "view_state", "尾帧");
-        VeskAdsManager::DotEvent("game_play_loading", "loading_time", t);
-    } else if (VeskAdsManager::dotType == DotType::shushu) {
-        VeskAdsManager::DotEvent("game_play_loading_v2", "view_state", "end");
-        VeskAdsManager::DotEvent("game_play_loading_v2", "loading_time", t);
-    }
+    report.End(starTime);
     engine::SceneManager::LoadScene("Game");
 }
 

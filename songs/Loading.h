@@ -60,15 +60,12 @@ public:
 
 private:
     engine::Routine LoadGame();
-    engine::Routine ShowCover();
     engine::GameObject* Dialog() const;
-    void ReportLoadingState(const std::string& kelsidValue, const std::string& shushuValue);
 
     static engine::Ref<Loading> instance_;
     int attempt_ = 0;           // results of an older attempt are ignored
     bool clipArrived_ = false;  // for the failure report: never cleared by the layout
     bool jsonArrived_ = false;
-    bool retryBound_ = false;
     engine::RoutineHandle loadGameRoutine_;
     engine::tween::Tween dialogTween_;
 };

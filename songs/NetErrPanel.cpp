@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/PanelManager.h"
 #include "foundation/VornExtentionMethod.h"
-#include "sdk/VeskAdsManager.h"
+#include "songs/LoadingReport.h"
 #include "songs/LoadHallPanel.h"
 
 using Quillet::Extend::VornExtentionMethod;
@@ -36,10 +36,7 @@ void NetErrPanel::OnEnter() {
         dialogTween_.Kill();
         dialogTween_ = engine::tween::Scale(dialog->transform(), 1.0f, 0.2f);
     }
-    if (VeskAdsManager::dotType == DotType::kelsid)
-        VeskAdsManager::DotEvent("startAPP_loading", "view_state", std::string("加载错误") + ":无网络");
-    else if (VeskAdsManager::dotType == DotType::shushu)
-        VeskAdsManager::DotEvent("startAPP_loading_v2", "view_state", "loading_failed");
+    LoadingReport("startAPP_loading").State("加载错误:无网络", "loading_failed");
 }
 
 void NetErrPanel::OnExit() {
