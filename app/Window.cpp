@@ -89,7 +89,13 @@ struct Window::Impl {
         if (!tex || tex->empty()) return nullptr;
         auto it = pictures.find(tex.get());
         if (it != pictures.end() && !it->second.first.expired()) return it->second.second;
-        if (it != pictures.end()) SDL_DestroyTexture(it->second.second);
+        // A new picture (a cover, say) is the moment to hand back the
+        // textures of pictures that are gone, so they do not pile up.
+        std::erase_if(pictures, [](auto& entry) {
+            if (!entry.second.first.expired()) return false;
+            SDL_DestroyTexture(entry.second.second);
+            return true;
+        });
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(),
                                            tex->height());
         if (t) {

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/ShutdownHook.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/AddressableHelper.h"
+#include "foundation/TextBlank.h"
 #include "foundation/tables/TableHelper.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
 
 namespace {
-ConfigCenter::AssetProbe assetProbe;
-
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+// A probe set by a test must not outlive its engine run.
+ConfigCenter::AssetProbe& AssetProbeHook() {
+    static ConfigCenter::AssetProbe probe;
+    static const engine::ShutdownHook hook([] { AssetProbeHook() = nullptr; });
+    return probe;
 }
 } // namespace
 
@@ -115,12 +118,12 @@ bool ConfigCenter::HasHap() {
     return hasHap == 1;
 }
 
-void ConfigCenter::SetAssetProbe(AssetProbe probe) { assetProbe = std::move(probe); }
+void ConfigCenter::SetAssetProbe(AssetProbe probe) { AssetProbeHook() = std::move(probe); }
 
 void ConfigCenter::GetAALable(std::function<void()> success) {
     std::string saved = engine::SecurePrefs::GetString("AALable", "");
     if (GetBool("fenbao150", false)) {
-        if (!IsBlank(saved)) {
+        if (!IsBlankText(saved)) {
             AALable = saved;
             hasAA = true;
         } else {
@@ -167,8 +170,8 @@ void ConfigCenter::ProbeNext(std::function<void()> success) {
         else
             finishNotFound();
     };
-    if (assetProbe) {
-        assetProbe(row.UrlPath, done);
+    if (const auto& probe = AssetProbeHook()) {
+        probe(row.UrlPath, done);
         return;
     }
     // The region's local content pack exists when its text asset loads.
@@ -183,7 +186,7 @@ void ConfigCenter::ProbeNext(std::function<void()> success) {
 
 void ConfigCenter::GetCountryID() {
     std::string saved = engine::SecurePrefs::GetString("AALable", "");
-    if (!IsBlank(saved)) {
+    if (!IsBlankText(saved)) {
         AALable = saved;
         return;
     }

@@ -2,18 +2,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
 engine::Ref<DalmAnim>& Current() {
     static engine::Ref<DalmAnim> current;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        engine::Engine::OnShutdown([] { current.Reset(); });
-    }
+    static const engine::ShutdownHook hook([] { current.Reset(); });
     return current;
 }
 } // namespace

@@ -1,12 +1,10 @@
 #include "foundation/FpsManager.h"
 
 #include <cmath>
-#include <functional>
-#include <vector>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SafeCall.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/EnumUserData.h"
 #include "foundation/EventCenter.h"

@@ -95,8 +95,7 @@ void SoundManager::AudioSwitch(const std::string& path) {
     auto clip = clipdata.GetClip(path);
     engine::AudioSource* source = _audioSource.get();
     if (!clip || !source) return;
-    AudioStop();
-    AudioPlay(clip, source->loop());
+    AudioPlay(clip, source->loop()); // stops the old clip and stamps its last use
 }
 
 engine::Routine SoundManager::PlayAfter(float delaySeconds) {

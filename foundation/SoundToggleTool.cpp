@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "foundation/SoundManager.h"
 
 void SoundToggleTool::Awake() {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SecurePrefs.h"
 
@@ -19,14 +19,12 @@ namespace {
 const char* const kLoginKey = "login_old";
 
 std::function<TimeDataMath::LocalTime()>& ClockHook() {
-    static std::function<TimeDataMath::LocalTime()> hook = [] {
-        engine::Engine::OnShutdown([] {
-            TimeDataMath::SetClock(nullptr);
-            TimeDataMath::pauseT = TimeDataMath::resumeT = {};
-            TimeDataMath::ts1 = TimeDataMath::ts2 = TimeDataMath::tsSub = {};
-        });
-        return std::function<TimeDataMath::LocalTime()>();
-    }();
+    static std::function<TimeDataMath::LocalTime()> hook;
+    static const engine::ShutdownHook reset([] {
+        TimeDataMath::SetClock(nullptr);
+        TimeDataMath::pauseT = TimeDataMath::resumeT = {};
+        TimeDataMath::ts1 = TimeDataMath::ts2 = TimeDataMath::tsSub = {};
+    });
     return hook;
 }
 

@@ -1,7 +1,6 @@
 #include "songs/MusicCenter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -15,14 +14,12 @@
 #include "foundation/SoundManager.h"
 #include "foundation/tables/TableHelper.h"
 #include "foundation/ShowFPS.h"
+#include "songs/MusicInfoExtension.h"
 #include "songs/RemoteConfig.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
 
 namespace {
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
-}
 
 // The text split into UTF-8 characters, so that lengths and halves of order
 // pieces count characters, not bytes.
@@ -131,13 +128,13 @@ void MusicCenter::CreateMusicInfos() {
     itemOrder.clear();
 
     for (MusicItem& item : ReadCatalogue()) {
-        if (!IsBlank(item.ex_show)) continue;
-        if (IsBlank(item.musicId)) {
+        if (!MusicInfoExtension::IsBlank(item.ex_show)) continue;
+        if (MusicInfoExtension::IsBlank(item.musicId)) {
             engine::Log::Warning("song catalogue: a record without musicId was skipped");
             continue;
         }
         item.json_qbtr = FixJsonName(item.json_qbtr);
-        if (IsBlank(item.unlockType)) {
+        if (MusicInfoExtension::IsBlank(item.unlockType)) {
             item.unlockType = "coin,video";
             item.unlockCost = "300";
         }
@@ -166,7 +163,7 @@ void MusicCenter::ChangeOderAndPathStr(const std::string& order) {
     order_head = Join(Characters(order), 0, 2);
     if (auto* overlay = ShowFPS::Instance()) overlay->SetOrderHead(order_head);
     SongIDs.clear();
-    if (!IsBlank(order)) {
+    if (!MusicInfoExtension::IsBlank(order)) {
         auto addIfListed = [this](const std::string& id) {
             if (itemList.count(id) && !Contains(SongIDs, id)) SongIDs.push_back(id);
         };

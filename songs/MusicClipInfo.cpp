@@ -3,29 +3,19 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "songs/MusicInfoExtension.h"
 #include "songs/MusicItem.h"
 
 MusicClipInfo::MusicClipInfo(const MusicItem& item) : MusicId(item.musicId) {
     ListenTimeOffset = ListenOffsetOf(item.ex_listen);
-    std::string fileName = MusicInfoExtension::LastPiece(item.musicFile);
-    if (!MusicInfoExtension::IsSafeFileName(fileName)) {
-        engine::Log::Warning("song " + MusicId + ": audio file name \"" + fileName + "\" refused");
-        return;
-    }
-    if (auto key = MusicInfoExtension::LocalClipKey(fileName)) {
-        AddressType = ::AddressType::Local;
-        AddressablePath = *key;
-        return;
-    }
-    std::string url = MusicInfoExtension::ToDeliveryUrl(item.musicFile);
-    if (!MusicInfoExtension::IsWebAddress(url)) {
-        engine::Log::Warning("song " + MusicId + ": audio \"" + item.musicFile + "\" is neither packaged nor a web address");
-        return;
-    }
-    HttpPath = url;
-    CachePath = MusicInfoExtension::CachePath(kCacheFolder, fileName);
+    SongAddress address = MusicInfoExtension::AssetAddress(
+        MusicId, "audio", item.musicFile, MusicInfoExtension::LastPiece(item.musicFile),
+        MusicInfoExtension::LocalClipKey, [&] { return MusicInfoExtension::ToDeliveryUrl(item.musicFile); },
+        kCacheFolder);
+    AddressType = address.type;
+    HttpPath = std::move(address.httpPath);
+    CachePath = std::move(address.cachePath);
+    AddressablePath = std::move(address.contentKey);
 }
 
 float MusicClipInfo::ListenOffsetOf(const std::string& exListen) {

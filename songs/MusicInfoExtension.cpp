@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/tables/TableHelper.h"
+#include "foundation/TextBlank.h"
 #include "songs/MusicItem.h"
 
 namespace {
@@ -40,9 +42,7 @@ std::optional<std::string> LocalKey(const std::shared_ptr<const TableList>& tabl
 
 } // namespace
 
-bool MusicInfoExtension::IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
+bool MusicInfoExtension::IsBlank(const std::string& text) { return IsBlankText(text); }
 
 std::string MusicInfoExtension::DeliveryBase() {
     std::string base = engine::Settings::GetString("song_cdn", kDefaultDeliveryBase);
@@ -114,4 +114,29 @@ std::optional<std::string> MusicInfoExtension::LocalCoverKey(const std::string& 
 
 std::optional<std::string> MusicInfoExtension::LocalJsonKey(const std::string& fileName) {
     return LocalKey(TableHelper::AllTables().localMusicJson, fileName);
+}
+
+SongAddress MusicInfoExtension::AssetAddress(const std::string& musicId, const std::string& kind,
+                                             const std::string& source, const std::string& fileName,
+                                             std::optional<std::string> (*localKey)(const std::string& fileName),
+                                             const std::function<std::string()>& webUrl, const char* cacheFolder) {
+    SongAddress address;
+    if (!IsSafeFileName(fileName)) {
+        engine::Log::Warning("song " + musicId + ": " + kind + " file name \"" + fileName + "\" refused");
+        return address;
+    }
+    if (auto key = localKey(fileName)) {
+        address.type = AddressType::Local;
+        address.contentKey = *key;
+        return address;
+    }
+    std::string url = webUrl();
+    if (!IsWebAddress(url)) {
+        engine::Log::Warning("song " + musicId + ": " + kind + " \"" + source +
+                             "\" is neither packaged nor a web address");
+        return address;
+    }
+    address.httpPath = std::move(url);
+    address.cachePath = CachePath(cacheFolder, fileName);
+    return address;
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "songs/SongAddress.h"
 
 class MusicItem;
 
@@ -57,6 +60,16 @@ public:
     static std::optional<std::string> LocalClipKey(const std::string& fileName);
     static std::optional<std::string> LocalCoverKey(const std::string& fileName);
     static std::optional<std::string> LocalJsonKey(const std::string& fileName);
+
+    // The address of a song asset stored as fileName: its content key when
+    // the local pack holds the file (localKey), else the web address (webUrl,
+    // asked only then) with its cache file in cacheFolder. A refused file name
+    // or an address that is not a web address is logged, naming the asset
+    // kind and its catalogue text, and leaves the address blank.
+    static SongAddress AssetAddress(const std::string& musicId, const std::string& kind, const std::string& source,
+                                    const std::string& fileName,
+                                    std::optional<std::string> (*localKey)(const std::string& fileName),
+                                    const std::function<std::string()>& webUrl, const char* cacheFolder);
 
     // Empty or white space only.
     static bool IsBlank(const std::string& text);

@@ -1,27 +1,16 @@
 #include "songs/MusicJsonInfo.h"
 
-#include "engine/core/Log.h"
 #include "songs/MusicInfoExtension.h"
 #include "songs/MusicItem.h"
 
 MusicJsonInfo::MusicJsonInfo(const MusicItem& item) : MusicId(item.musicId) {
-    std::string fileName = MusicInfoExtension::BeatMapFileName(item.json_qbtr);
-    if (!MusicInfoExtension::IsSafeFileName(fileName)) {
-        engine::Log::Warning("song " + MusicId + ": beat-map name \"" + item.json_qbtr + "\" refused");
-        return;
-    }
-    if (auto key = MusicInfoExtension::LocalJsonKey(fileName)) {
-        AddressType = ::AddressType::Local;
-        LocalPath = *key;
-        return;
-    }
-    std::string url = MusicInfoExtension::GetMusicJsonUrl(item);
-    if (!MusicInfoExtension::IsWebAddress(url)) {
-        engine::Log::Warning("song " + MusicId + ": no web address for its beat map");
-        return;
-    }
-    HttpPath = url;
-    CachePath = MusicInfoExtension::CachePath(kCacheFolder, fileName);
+    SongAddress address = MusicInfoExtension::AssetAddress(
+        MusicId, "beat map", item.json_qbtr, MusicInfoExtension::BeatMapFileName(item.json_qbtr),
+        MusicInfoExtension::LocalJsonKey, [&] { return MusicInfoExtension::GetMusicJsonUrl(item); }, kCacheFolder);
+    AddressType = address.type;
+    HttpPath = std::move(address.httpPath);
+    CachePath = std::move(address.cachePath);
+    LocalPath = std::move(address.contentKey);
 }
 
 bool MusicJsonInfo::UrlIsValid() const {

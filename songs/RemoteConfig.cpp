@@ -1,7 +1,5 @@
 #include "songs/RemoteConfig.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <exception>
 
@@ -18,6 +16,7 @@
 #include "sdk/PelmoSdk.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
+#include "songs/MusicInfoExtension.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
 
@@ -29,9 +28,6 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
-}
 
 // The first two characters (UTF-8 aware), or the whole text when shorter.
 std::string Head2(const std::string& s) {
@@ -94,7 +90,7 @@ void RemoteConfig::GetConfig() {
 
 void RemoteConfig::ParseRemoteStr(const std::string& text) {
     try {
-        if (IsBlank(text)) {
+        if (MusicInfoExtension::IsBlank(text)) {
             GetDefOrder();
             return;
         }
@@ -118,7 +114,7 @@ void RemoteConfig::ParseRemoteStr(const std::string& text) {
         }
         const std::string label = Head2(order);
         const std::string saved = engine::SecurePrefs::GetString("AALable", "");
-        const bool matches = IsBlank(saved) || saved == label || (saved == "US" && label == "EN");
+        const bool matches = MusicInfoExtension::IsBlank(saved) || saved == label || (saved == "US" && label == "EN");
         const std::string region = label == "EN" ? "US" : label;
         if (!matches) {
             GetDefOrder();

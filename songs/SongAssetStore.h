@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SafeCall.h"
 #include "foundation/AddressableHelper.h"
-#include "songs/AddressType.h"
+#include "songs/SongAddress.h"
 #include "songs/MusicInfoExtension.h"
 #include "songs/SongAssetCache.h"
 
@@ -30,12 +30,7 @@ public:
     using Failed = std::function<void(const std::string& why)>;
     using Handle = Quillet::AddressableHelper::Handle<T>;
 
-    struct Address {
-        ::AddressType type = ::AddressType::Http;
-        std::string httpPath;
-        std::string cachePath;
-        std::string contentKey;
-    };
+    using Address = SongAddress;
 
     // kind names the asset in the log; webLoad loads one address (web or
     // cache file); usable is the memory-cache test; handOut runs on an asset

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/ShutdownHook.h"
+#include "engine/files/Files.h"
 #include "engine/net/Http.h"
 
 namespace engine {
@@ -45,8 +44,7 @@ struct Catalogue {
 
 Catalogue& C() {
     static Catalogue catalogue;
-    static const bool hooked = (Engine::OnShutdown([] { Addressables::Reset(); }), true);
-    (void)hooked;
+    static const ShutdownHook hook([] { Addressables::Reset(); });
     return catalogue;
 }
 
@@ -69,11 +67,9 @@ std::vector<std::string> Labels(const nlohmann::json& item) {
 void Read(Catalogue& c) {
     c.entries.clear();
     std::string path = (std::filesystem::path(c.dir) / "AA" / "catalog.json").string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return; // no content packs
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    std::optional<std::string> text = Files::ReadAll(path);
+    if (!text) return; // no content packs
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("asset catalogue " + path + " is not a JSON object");
         return;
@@ -188,19 +184,13 @@ void StartEntry(const StatePtr& s, size_t slot, const Entry& e, const std::strin
             return;
         }
         std::string path = (std::filesystem::path(packageDir) / "AA" / entry.location).string();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            Arrive(s, slot, nullptr, "cannot read asset \"" + entry.key + "\" (" + path + ")");
-            return;
-        }
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (in.bad()) {
+        std::optional<std::string> bytes = Files::ReadAll(path);
+        if (!bytes) {
             Arrive(s, slot, nullptr, "cannot read asset \"" + entry.key + "\" (" + path + ")");
             return;
         }
         auto a = Make(entry, path);
-        a->bytes = bytes.str();
+        a->bytes = std::move(*bytes);
         Arrive(s, slot, a, "");
     });
 }

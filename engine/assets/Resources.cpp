@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/files/Files.h"
 
 #ifndef BEATLANE_PACKAGE_DIR
 #define BEATLANE_PACKAGE_DIR "data"
@@ -78,11 +78,7 @@ std::string Resources::FilePath(const std::string& path) {
 std::optional<std::string> Resources::LoadBytes(const std::string& path) {
     std::string file = FilePath(path);
     if (file.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return Files::ReadAll(file);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) { return LoadBytes(path); }

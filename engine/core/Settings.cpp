@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine {
 namespace {
@@ -25,8 +25,7 @@ struct State {
 
 State& S() {
     static State state;
-    static const bool hooked = (Engine::OnShutdown([] { Settings::Reset(); }), true);
-    (void)hooked;
+    static const ShutdownHook hook([] { Settings::Reset(); });
     return state;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -16,14 +16,6 @@ struct State {
     std::vector<GuiItem> items;
     int itemsFrame = -1;
     std::vector<PendingClick> clicks;
-    State() {
-        Engine::OnShutdown([this] { Clear(); });
-    }
-    void Clear() {
-        items.clear();
-        itemsFrame = -1;
-        clicks.clear();
-    }
     void Add(GuiItem item) {
         if (itemsFrame != Time::frameCount()) {
             items.clear();
@@ -34,6 +26,7 @@ struct State {
 };
 State& state() {
     static State s;
+    static const ShutdownHook hook([] { DebugOverlay::Reset(); });
     return s;
 }
 } // namespace
@@ -62,6 +55,6 @@ std::vector<GuiItem> DebugOverlay::Items() {
 
 void DebugOverlay::Click(glm::vec2 position) { state().clicks.push_back({position, Time::frameCount() + 1}); }
 
-void DebugOverlay::Reset() { state().Clear(); }
+void DebugOverlay::Reset() { state() = State{}; }
 
 } // namespace engine

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine {
 namespace {
@@ -24,8 +24,7 @@ struct State {
 
 State& S() {
     static State state;
-    static const bool hooked = (Engine::OnShutdown([] { Device::Reset(); }), true);
-    (void)hooked;
+    static const ShutdownHook hook([] { Device::Reset(); });
     return state;
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine {
 namespace {
@@ -54,19 +54,10 @@ int MachineProcessorMHz() {
 struct State {
     std::optional<int> memory, processor;
     int width = kReferenceWidth, height = kReferenceHeight, refresh = kDefaultRefreshRate;
-    State() {
-        Engine::OnShutdown([this] { Clear(); });
-    }
-    void Clear() {
-        memory.reset();
-        processor.reset();
-        width = kReferenceWidth;
-        height = kReferenceHeight;
-        refresh = kDefaultRefreshRate;
-    }
 };
 State& state() {
     static State s;
+    static const ShutdownHook hook([] { SystemInfo::Reset(); });
     return s;
 }
 } // namespace
@@ -96,6 +87,6 @@ void SystemInfo::SetScreen(int width, int height, int refreshRate) {
     s.refresh = refreshRate;
 }
 
-void SystemInfo::Reset() { state().Clear(); }
+void SystemInfo::Reset() { state() = State{}; }
 
 } // namespace engine

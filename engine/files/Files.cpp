@@ -17,9 +17,9 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine {
 namespace {
@@ -177,12 +177,10 @@ std::atomic<unsigned> epoch{0};
 
 Writer& TheWriter() {
     static Writer writer;
-    static const bool hooked = (Engine::OnShutdown([] {
-                                    TheWriter().Stop(); // runs the queue to its end
-                                    ++epoch;
-                                }),
-                                true);
-    (void)hooked;
+    static const ShutdownHook hook([] {
+        TheWriter().Stop(); // runs the queue to its end
+        ++epoch;
+    });
     return writer;
 }
 

@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/files/Files.h"
@@ -49,8 +49,7 @@ struct State {
 
 State& S() {
     static State state;
-    static const bool hooked = (Engine::OnShutdown([] { Host::Reset(); }), true);
-    (void)hooked;
+    static const ShutdownHook hook([] { Host::Reset(); });
     return state;
 }
 

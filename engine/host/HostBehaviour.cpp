@@ -1,9 +1,7 @@
 #include "engine/host/HostBehaviour.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 
 namespace engine {
 namespace {
@@ -100,11 +98,9 @@ HostBehaviour HostBehaviour::FromJson(const json& j, std::vector<std::string>& p
 }
 
 HostBehaviour HostBehaviour::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return HostBehaviour{};
-    std::stringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    std::optional<std::string> text = Files::ReadAll(path);
+    if (!text) return HostBehaviour{};
+    json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning("host: " + path + " is not a JSON object; using the defaults");
         return HostBehaviour{};

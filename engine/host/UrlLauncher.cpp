@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShutdownHook.h"
 
 extern char** environ;
 
@@ -23,8 +24,7 @@ struct State {
 
 State& S() {
     static State state;
-    static const bool hooked = (Engine::OnShutdown([] { UrlLauncher::Reset(); }), true);
-    (void)hooked;
+    static const ShutdownHook hook([] { UrlLauncher::Reset(); });
     return state;
 }
 

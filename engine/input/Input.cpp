@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Pointer.h"
 
@@ -47,12 +47,7 @@ State& S() {
     return state;
 }
 
-void RegisterReset() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Engine::OnShutdown([] { Input::Reset(); });
-}
+void RegisterReset() { static const ShutdownHook hook([] { Input::Reset(); }); }
 
 bool Gone(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
 

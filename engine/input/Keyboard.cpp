@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -10,12 +10,10 @@ namespace {
 struct State {
     // The frame number in which each key's last press is seen.
     std::unordered_map<std::string, int> seenInFrame;
-    State() {
-        Engine::OnShutdown([this] { seenInFrame.clear(); });
-    }
 };
 State& state() {
     static State s;
+    static const ShutdownHook hook([] { Keyboard::Reset(); });
     return s;
 }
 } // namespace

@@ -13,8 +13,8 @@
 #include <thread>
 #include <unordered_map>
 
-#include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine {
 namespace {
@@ -261,8 +261,7 @@ struct Global {
 
 Global& G() {
     static Global global;
-    static const bool hooked = (Engine::OnShutdown([] { Http::Shutdown(); }), true);
-    (void)hooked;
+    static const ShutdownHook hook([] { Http::Shutdown(); });
     return global;
 }
 

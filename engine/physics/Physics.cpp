@@ -4,9 +4,9 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/physics/Rigidbody.h"
@@ -45,11 +45,7 @@ State& S() {
 }
 
 void Install() {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Engine::OnShutdown([] { Physics::Clear(); });
-    }
+    static const ShutdownHook hook([] { Physics::Clear(); });
     if (!Engine::hooks().physics) Engine::hooks().physics = [] { Physics::Simulate(); };
 }
 

@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine {
 namespace {
@@ -231,8 +231,7 @@ private:
 
 Store& TheStore() {
     static Store store;
-    static const bool hooked = (Engine::OnShutdown([] { Prefs::Close(); }), true);
-    (void)hooked;
+    static const ShutdownHook hook([] { Prefs::Close(); });
     return store;
 }
 

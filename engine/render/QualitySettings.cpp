@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine {
 namespace {
@@ -11,15 +11,10 @@ constexpr int kDefaultLevel = 2;
 struct State {
     QualityValues values;
     int level = kDefaultLevel;
-    State() {
-        Engine::OnShutdown([this] {
-            values = QualityValues{};
-            level = kDefaultLevel;
-        });
-    }
 };
 State& state() {
     static State s;
+    static const ShutdownHook hook([] { QualitySettings::Reset(); });
     return s;
 }
 } // namespace
@@ -39,9 +34,6 @@ void QualitySettings::SetQualityLevel(int index) {
 
 const std::string& QualitySettings::CurrentLevelName() { return names()[state().level]; }
 
-void QualitySettings::Reset() {
-    state().values = QualityValues{};
-    state().level = kDefaultLevel;
-}
+void QualitySettings::Reset() { state() = State{}; }
 
 } // namespace engine

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/Time.h"
 
 namespace engine::tween {
@@ -16,11 +16,7 @@ std::vector<std::shared_ptr<detail::TweenCore>>& List() {
 }
 
 void Install() {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Engine::OnShutdown([] { TweenManager::Clear(); });
-    }
+    static const ShutdownHook hook([] { TweenManager::Clear(); });
     if (!Engine::hooks().tweens) Engine::hooks().tweens = [] { TweenManager::Tick(); };
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine::ui {
 namespace {
@@ -26,12 +26,7 @@ std::string Utf8Prefix(const std::string& s, std::size_t max) {
     return s.substr(0, i);
 }
 
-void RegisterReset() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Engine::OnShutdown([] { focused.Reset(); });
-}
+void RegisterReset() { static const ShutdownHook hook([] { focused.Reset(); }); }
 
 } // namespace
 

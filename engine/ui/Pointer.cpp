@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,12 +30,7 @@ std::map<int, PointerState>& States() {
     return states;
 }
 
-void RegisterReset() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Engine::OnShutdown([] { Pointer::Reset(); });
-}
+void RegisterReset() { static const ShutdownHook hook([] { Pointer::Reset(); }); }
 
 bool Live(Component* c) { return c->isActiveAndEnabled() && !c->IsDestroying(); }
 

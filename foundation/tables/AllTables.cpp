@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "foundation/TextBlank.h"
 #include "foundation/tables/JsonFieldReader.h"
 
 namespace Norvane::Excel2Json::Export {
@@ -87,11 +88,6 @@ void Register(std::unordered_map<std::string, std::shared_ptr<const ITable>>& da
     if (table) database[name] = table;
 }
 
-bool IsBlank(const std::string& text) {
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 } // namespace
 
 AllTables::~AllTables() {
@@ -329,7 +325,7 @@ const AllTables& AllTables::Instance() {
 
 const ITableValue* AllTables::GetLink(const std::string& tableName, const std::string& column,
                                       const std::string& key) {
-    if (IsBlank(key)) return nullptr;
+    if (IsBlankText(key)) return nullptr;
     return &Instance().GetTableValue(tableName, column, key);
 }
 
