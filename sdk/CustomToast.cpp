@@ -1,6 +1,5 @@
 #include "sdk/CustomToast.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "sdk/PelmoSdkToast.h"
 #include "sdk/SdkToast.h"

@@ -6,7 +6,8 @@
 
 namespace Pelmo {
 
-// The JSON shape of an HTTP GET relayed by a host platform.
+// The JSON shape of an HTTP GET relayed by a host platform (a POST has the
+// same reply and error records, see HttpPostRsp).
 struct HttpGetRspSuccessResult {
     std::string data;
     std::map<std::string, std::string> header;

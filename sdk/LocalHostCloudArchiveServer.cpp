@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/TextBlank.h"
 #include "sdk/PelmoSdk.h"
 
 namespace Pelmo {
@@ -40,7 +41,7 @@ void LocalHostCloudArchiveServer::StartServer(float autoSyncTime) {
     // The archive is the one value of the game kept in plain text.
     std::string text = engine::Prefs::GetString(kPrefsKey, "");
     auto loaded = LocalHostCloudArchive::FromJson(text);
-    if (!loaded && text.find_first_not_of(" \t\r\n") != std::string::npos)
+    if (!loaded && !IsBlankText(text))
         PelmoSdk::Log("cloud archive: the stored archive does not parse; starting an empty one");
     Cloud = loaded.value_or(LocalHostCloudArchive{});
     Cache = Cloud;

@@ -71,17 +71,6 @@ std::deque<std::string> NtpSites() {
     return sites;
 }
 
-std::optional<std::string> FindHeader(const std::map<std::string, std::string>& headers, const std::string& name) {
-    auto lower = [](std::string s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    const std::string wanted = lower(name);
-    for (const auto& [key, value] : headers)
-        if (lower(key) == wanted) return value;
-    return std::nullopt;
-}
-
 engine::Routine WaitRoutine(double seconds, std::function<void()> callback, engine::Clock clock) {
     if (clock == engine::Clock::Real) co_await engine::Wait::Realtime(seconds);
     else co_await engine::Wait::Seconds(seconds);
@@ -379,15 +368,16 @@ void PelmoSdk::TryGetNTP(std::shared_ptr<NtpRequest> request) {
     HttpGet(
         site,
         [request](const HttpGetSuccessResult& result) {
-            auto date = FindHeader(result.Header, "Date");
-            if (!date) {
+            // Header names arrive in lower case.
+            auto date = result.Header.find("date");
+            if (date == result.Header.end()) {
                 request->lastError = "header no  key:Date";
                 TryGetNTP(request);
                 return;
             }
-            auto seconds = ParseHttpDate(*date);
+            auto seconds = ParseHttpDate(date->second);
             if (!seconds) {
-                request->lastError = "header Date is not a date:" + *date;
+                request->lastError = "header Date is not a date:" + date->second;
                 TryGetNTP(request);
                 return;
             }

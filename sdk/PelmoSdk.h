@@ -239,7 +239,6 @@ private:
     std::function<void()> _intersClose;
     bool _intersPending = false;
     std::shared_ptr<IGoolgeSdk> _goolgeSdk;
-    std::shared_ptr<SdkObject> _iosSdk; // never built in this build
     std::unique_ptr<ShuShu> _shuShu;
     engine::Ref<LocalHostCloudArchiveServer> _localHostCloudArchiveServer;
     bool _hasCacheIp = false;

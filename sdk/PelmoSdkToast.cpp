@@ -1,12 +1,10 @@
 #include "sdk/PelmoSdkToast.h"
 
+#include <algorithm>
 #include <map>
 
-#include "engine/core/Engine.h"
-
-#include <algorithm>
-
 #include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "foundation/TextBlank.h"
+
 namespace Pelmo {
 
 namespace {
@@ -31,12 +33,6 @@ nlohmann::ordered_json PairValue(const DotValue& v) {
 }
 } // namespace
 
-bool ReportDataCreator::IsBlank(const std::string& text) {
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
-    return true;
-}
-
 void ReportDataCreator::Begin(const std::string& eventName) {
     Result = nlohmann::ordered_json::object();
     Data = nlohmann::ordered_json::object();
@@ -56,21 +52,21 @@ std::string ReportDataCreator::Finish(EventLevel level) {
 std::string ReportDataCreator::CreateReportJson(const std::string& eventName, const std::string& field,
                                                 const std::string& value, EventLevel level) {
     Begin(eventName);
-    if (!IsBlank(field)) Data[field] = value;
+    if (!IsBlankText(field)) Data[field] = value;
     return Finish(level);
 }
 
 std::string ReportDataCreator::CreateReportJson(const std::string& eventName, const std::string& field, float value,
                                                 EventLevel level) {
     Begin(eventName);
-    if (!IsBlank(field)) Data[field] = static_cast<double>(value);
+    if (!IsBlankText(field)) Data[field] = static_cast<double>(value);
     return Finish(level);
 }
 
 std::string ReportDataCreator::CreateReportJson(const std::string& eventName, const std::string& field,
                                                 std::int64_t value, EventLevel level) {
     Begin(eventName);
-    if (!IsBlank(field)) Data[field] = value;
+    if (!IsBlankText(field)) Data[field] = value;
     return Finish(level);
 }
 
@@ -83,19 +79,19 @@ std::string ReportDataCreator::CreateReportJson(const std::string& eventName, co
 
 std::string ReportDataCreator::CreateDataReportJson(const std::string& field, const std::string& value) {
     Data = nlohmann::ordered_json::object();
-    if (!IsBlank(field)) Data[field] = value;
+    if (!IsBlankText(field)) Data[field] = value;
     return Dump(Data);
 }
 
 std::string ReportDataCreator::CreateDataReportJson(const std::string& field, float value) {
     Data = nlohmann::ordered_json::object();
-    if (!IsBlank(field)) Data[field] = static_cast<double>(value);
+    if (!IsBlankText(field)) Data[field] = static_cast<double>(value);
     return Dump(Data);
 }
 
 std::string ReportDataCreator::CreateDataReportJson(const std::string& field, std::int64_t value) {
     Data = nlohmann::ordered_json::object();
-    if (!IsBlank(field)) Data[field] = value;
+    if (!IsBlankText(field)) Data[field] = value;
     return Dump(Data);
 }
 

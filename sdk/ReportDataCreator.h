@@ -40,8 +40,6 @@ public:
     }
     std::string CreateDataReportJson(const DotValues& pairs);
 
-    static bool IsBlank(const std::string& text);
-
 private:
     void Begin(const std::string& eventName);
     void AddPairs(const DotValues& pairs);

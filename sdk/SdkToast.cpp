@@ -1,6 +1,5 @@
 #include "sdk/SdkToast.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "sdk/PelmoSdkToast.h"
