@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <map>
 #include <mutex>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/ShutdownHook.h"
 
 namespace engine {
 
@@ -53,6 +58,19 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const std::string& bytes, std::stri
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return std::make_shared<Texture2D>(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
+    // Failures are kept too, so a missing picture warns once.
+    static std::map<std::string, std::shared_ptr<Texture2D>> cache;
+    static const ShutdownHook hook([] { cache.clear(); });
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<Texture2D> t;
+    std::string error = "no such picture";
+    if (auto bytes = Resources::LoadBytes(path)) t = Decode(*bytes, &error);
+    if (t) t->name = path;
+    else Log::Warning("cannot load picture \"" + path + "\": " + error);
+    return cache[path] = t;
 }
 
 } // namespace engine

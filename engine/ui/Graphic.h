@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 
 namespace engine::ui {
 
@@ -16,6 +19,9 @@ public:
 
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget = true;
+    // Effects read named floats of it ("_Glow" brightens the picture); null
+    // draws plainly.
+    std::shared_ptr<Material> material;
 
     RectTransform* rectTransform() const;
     // The colour as drawn: alpha multiplied by the canvas groups above.
