@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -18,6 +17,11 @@ struct ScheduleHandle {
 // Runs the routines and delayed calls of every owner once per frame (frame
 // step 6). Owners are components: their work stops when they are destroyed or
 // their object is deactivated. Owner 0 means "no owner" (engine work).
+//
+// Work is indexed by id and by owner, and whatever waits on a clock sits in a
+// timer heap, so a tick costs what is due or polled, not what merely waits.
+// Within a tick, routines take their turns in the order they were started,
+// then the due calls in the order they were scheduled.
 class Scheduler {
 public:
     static RoutineHandle Start(ObjectId owner, Routine routine);
@@ -41,9 +45,6 @@ public:
     static void Tick();
     static void Clear();
     static int RoutineCount();
-
-private:
-    static bool Ready(WaitCondition& wait, double& startGame, double& startReal, int& startFrame);
 };
 
 } // namespace engine

@@ -92,3 +92,34 @@ TEST_F(SchedulerTest, DelayedAndRepeatingCallsByName) {
     Step(60);
     EXPECT_EQ(repeats, before);
 }
+
+TEST_F(SchedulerTest, AWaitMayStopItsOwnRoutineAndAStoppedTimerNeverFires) {
+    auto* owner = GameObject::Create("o")->AddComponent<Owner>();
+    RoutineHandle self;
+    bool resumed = false;
+    auto stopsItself = [&] {
+        owner->StopRoutine(self); // from inside the wait's own predicate
+        return true;
+    };
+    auto waiter = [&]() -> Routine {
+        co_await Wait::Until(stopsItself);
+        resumed = true;
+    };
+    self = owner->StartRoutine(waiter());
+    // Many timers stopped before they are due: none fires, and the ones left run on time.
+    int fired = 0;
+    std::vector<RoutineHandle> timers;
+    auto timer = [&]() -> Routine {
+        co_await Wait::Seconds(0.1);
+        ++fired;
+    };
+    for (int i = 0; i < 500; ++i) timers.push_back(owner->StartRoutine(timer()));
+    for (int i = 0; i < 500; ++i)
+        if (i % 100 != 0) owner->StopRoutine(timers[i]);
+    Step(1);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(Scheduler::IsRunning(self));
+    Step(10);
+    EXPECT_EQ(fired, 5);
+    EXPECT_EQ(Scheduler::RoutineCount(), 0);
+}
