@@ -2,8 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "run/GameScene.h"
+#include "run/GameSceneBuilder.h"
 
 void RegisterRunContent() {
-    engine::SceneManager::Register("Game", [] { engine::GameObject::Create("GameScene")->AddComponent<GameScene>(); });
+    GameSceneBuilder::RegisterTemplates();
+    engine::SceneManager::Register("Game", GameSceneBuilder::Build);
+    // The result screens are not built yet: a run still ends by loading a
+    // scene of that name.
+    if (!engine::SceneManager::IsRegistered("GameResult"))
+        engine::SceneManager::Register("GameResult", [] { engine::GameObject::Create("GameResult"); });
 }

@@ -1,0 +1,49 @@
+#include "run/BlockLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/ObjectPool.h"
+#include "run/BlockCollision.h"
+#include "run/GameMain.h"
+#include "run/GameScriptNodeManager.h"
+#include "run/MeshMaterial.h"
+
+void BlockLook::Apply(engine::Transform* piece, BlockStyle style) {
+    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
+    if (!piece || !registry) return;
+    const std::string* material = nullptr;
+    if (style == BlockStyle::blue_Block) material = &registry->blue;
+    if (style == BlockStyle::yellow_Block) material = &registry->yellow;
+    if (style == BlockStyle::purple_Block) material = &registry->purple;
+    if (material) MeshMaterial::Set(piece->gameObject(), *material);
+}
+
+void BlockLook::ResetPiece(engine::Transform* piece, glm::vec3 localPosition, glm::vec3 scale) {
+    if (!piece) return;
+    piece->localPosition = localPosition;
+    piece->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    piece->localScale = scale;
+}
+
+engine::Transform* BlockLook::RootOf(engine::Transform* t) {
+    GameMain* main = GameMain::Instance();
+    engine::Transform* stop = main && main->blockParent ? main->blockParent->transform() : nullptr;
+    while (t && t->parent() && t->parent() != stop) t = t->parent();
+    return t;
+}
+
+void BlockLook::KillTweens(engine::Transform* t) {
+    if (!t) return;
+    engine::tween::TweenManager::KillAll(t);
+    for (engine::Component* c : t->gameObject()->GetComponents<engine::Component>())
+        if (c != t) engine::tween::TweenManager::KillAll(c);
+    for (engine::Transform* child : t->children()) KillTweens(child);
+}
+
+void BlockLook::PutRootInPool(engine::Transform* t) {
+    engine::Transform* root = RootOf(t);
+    if (!root) return;
+    KillTweens(root);
+    if (ObjectPool* pool = ObjectPool::Instance()) pool->PutInPool(root->gameObject());
+}

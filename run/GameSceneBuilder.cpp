@@ -1,0 +1,326 @@
+#include "run/GameSceneBuilder.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/tables/TableHelper.h"
+#include "run/BgTwoVibAndColor.h"
+#include "run/BlockCollision.h"
+#include "run/BoomCollider.h"
+#include "run/CameraWith.h"
+#include "run/CoinGameBox.h"
+#include "run/GameMain.h"
+#include "run/GameScene.h"
+#include "run/GameSceneHooks.h"
+#include "run/GameSceneLayout.h"
+#include "run/GameScriptNodeManager.h"
+#include "run/LRMoveBlock.h"
+#include "run/MapCreate.h"
+#include "run/Role.h"
+#include "run/RunTriggers.h"
+#include "run/ScreeVibration.h"
+#include "run/WinCheck.h"
+#include "run/boomParent.h"
+#include "run/heavyBlock.h"
+#include "run/lightBlock.h"
+
+namespace L = GameSceneLayout;
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+GameObject* Node(const std::string& name, Transform* parent, glm::vec3 local = glm::vec3(0.0f)) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localPosition = local;
+    return go;
+}
+
+engine::BoxCollider* Trigger(GameObject* go, glm::vec3 size, glm::vec3 center = glm::vec3(0.0f)) {
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = size;
+    box->center = center;
+    return box;
+}
+
+// A block piece at the blocks' scale; with a box, the box is given in world units.
+GameObject* Piece(const std::string& name, Transform* parent, glm::vec3 local, bool withBox) {
+    GameObject* go = Node(name, parent, local);
+    go->transform()->localScale = glm::vec3(L::kPieceScale);
+    if (withBox) Trigger(go, L::kHalfBox / L::kPieceScale);
+    return go;
+}
+
+BlockCollision* Half(GameObject* piece, Transform* sibling) {
+    auto* half = piece->AddComponent<BlockCollision>();
+    half->child1 = piece->transform();
+    half->child2 = sibling;
+    half->daji = Node("daji", piece->transform())->AddComponent<engine::ParticleSystem>();
+    return half;
+}
+
+// root "light" (tagged "light", the hit target's parent) > CubeR (the half
+// with the box), CubeL (its second child, the piece that flies the other way).
+template <typename Block>
+std::pair<Block*, BlockCollision*> LightLike(GameObject& root) {
+    root.tag = Role::kHitTag;
+    GameObject* r = Piece("CubeR", root.transform(), glm::vec3(0.0f), true);
+    GameObject* l = Piece("CubeL", root.transform(), glm::vec3(0.0f), false);
+    auto* block = r->AddComponent<Block>();
+    block->cubeR = r->transform();
+    block->cubeL = l->transform();
+    block->Tlight = Node("Tlight", r->transform());
+    BlockCollision* half = Half(r, l->transform());
+    half->TextureLight = block->Tlight;
+    return {block, half};
+}
+
+void BuildLight(GameObject& root) {
+    auto [block, half] = LightLike<lightBlock>(root);
+    half->lparent = block;
+}
+
+void BuildLRMove(GameObject& root) {
+    auto [block, half] = LightLike<LRMoveBlock>(root);
+    half->lrparent = block;
+}
+
+// root "heavy" > L1, L2 (the half roots, tagged "light") > the cut piece with
+// the box and its partner.
+void BuildHeavy(GameObject& root) {
+    auto* block = root.AddComponent<heavyBlock>();
+    GameObject* l1 = Node("L1", root.transform(), block->l11);
+    GameObject* l2 = Node("L2", root.transform(), block->l22);
+    l1->tag = l2->tag = Role::kHitTag;
+    GameObject* oneR = Piece("ligoneR", l1->transform(), block->LRPOS, true);
+    GameObject* oneL = Piece("ligoneL", l1->transform(), block->LRPOS, false);
+    GameObject* twoR = Piece("ligtwoR", l2->transform(), block->LRPOS, true);
+    GameObject* twoL = Piece("ligtwoL", l2->transform(), block->LRPOS, false);
+    block->L1 = l1->transform();
+    block->L2 = l2->transform();
+    block->ligoneR = oneR->transform();
+    block->ligoneL = oneL->transform();
+    block->ligtwoR = twoR->transform();
+    block->ligtwoL = twoL->transform();
+    BlockCollision* a = Half(oneR, oneL->transform());
+    BlockCollision* b = Half(twoR, twoL->transform());
+    a->hparent = b->hparent = block;
+    a->bro = b;
+    b->bro = a;
+    block->light1 = a;
+    block->light2 = b;
+}
+
+// root "bang" > one look per bomb style; each look has its box and explosion.
+void BuildBang(GameObject& root) {
+    root.AddComponent<boomParent>();
+    for (const char* name : {"normal_boom", "bucket_boom", "bone_boom", "fork_boom"}) {
+        GameObject* look = Node(name, root.transform());
+        Trigger(look, L::kBombBox);
+        auto* bomb = look->AddComponent<BoomCollider>();
+        bomb->look = Node("renderer", look->transform());
+        bomb->explosion = Node("explosion", look->transform())->AddComponent<engine::ParticleSystem>();
+        look->SetActive(false);
+    }
+}
+
+void BuildStartHigh(GameObject& root) {
+    Trigger(&root, L::kHighMarkerBox);
+    root.AddComponent<StartHighCollider>();
+}
+
+void BuildEndHigh(GameObject& root) {
+    Trigger(&root, L::kHighMarkerBox);
+    root.AddComponent<EndHighCollider>();
+}
+
+void BuildCoin(GameObject& root) {
+    auto* coin = root.AddComponent<CoinGameBox>();
+    coin->coinbox = Trigger(&root, L::kCoinBox);
+    coin->particles = Node("effect", root.transform())->AddComponent<engine::ParticleSystem>();
+    coin->poin = engine::Resources::LoadTemplate("Prefabs/point1");
+}
+
+void BuildCoinIcon(GameObject& root) {
+    root.AddComponent<engine::ui::Image>();
+    if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(root.transform())) rt->sizeDelta = L::kCoinIconSize;
+}
+
+// root "winCheck" (the finish line's box and WinCheck) > 0 the skill trigger,
+// 1..5 the boards, one per lane centre.
+void BuildWinCheck(GameObject& root) {
+    static constexpr float kBoardX[5] = {-2.4f, -1.2f, 0.0f, 1.2f, 2.4f};
+    GameObject* skill = Node("WinSkillUse", root.transform(), {0.0f, 0.0f, L::kSkillTriggerZ});
+    Trigger(skill, L::kRoadWideBox, {0.0f, 2.0f, 0.0f});
+    skill->AddComponent<WinSkillUse>();
+    for (int k = 0; k < 5; ++k) {
+        GameObject* board = Node("board" + std::to_string(k + 1), root.transform(), {kBoardX[k], 0.0f, L::kBoardZ});
+        Trigger(board, L::kBoardBox, {0.0f, 2.0f, 0.0f});
+        board->AddComponent<engine::SpriteRenderer>();
+        board->AddComponent<CoinAddBS>();
+    }
+    Trigger(&root, L::kRoadWideBox, {0.0f, 2.0f, L::kFinishLineZ});
+    auto* win = root.AddComponent<WinCheck>();
+    win->coin = engine::Resources::LoadTemplate("Prefabs/coin");
+}
+
+int WeaponCount() {
+    using Norvane::Excel2Json::Export::TableHelper;
+    try {
+        const auto& weapons = TableHelper::AllTables().Weapons;
+        if (weapons && !weapons->Data.empty()) return static_cast<int>(weapons->Data.size());
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("the weapon table is missing: ") + e.what());
+    }
+    return L::kWeaponModels;
+}
+
+GameObject* BuildPlayer(GameScriptNodeManager& registry) {
+    GameObject* player = GameObject::Create("Player");
+    player->tag = "Player";
+    Transform* t = player->transform();
+    t->localPosition = L::kPlayerStart;
+    t->SetLocalEulerAngles(L::kPlayerStartEuler);
+    player->AddComponent<engine::Rigidbody>();
+    auto* box = Trigger(player, {2.0f, 4.0f, 1.5f}, {0.0f, 2.0f, 0.0f});
+    auto* anim = player->AddComponent<engine::Animator>();
+    auto* role = player->AddComponent<Role>();
+    box->size = role->normolsize;
+    box->center = role->normolcenter;
+    role->anim = anim;
+    GameObject* sword = Node("kadrim", t);
+    role->kadrim = sword->AddComponent<engine::ParticleSystem>();
+    role->kadrimsorce = sword->AddComponent<engine::AudioSource>();
+    GameObject* shield = Node("huzhao", t);
+    shield->SetActive(false);
+    role->huzhao = shield;
+    role->tou = Node("tou", t);
+    role->touNoDouble = Node("touNoDouble", t);
+    role->DQ = Node("DQ", t);
+    role->CK = Node("CK", t);
+    role->DK = Node("DK", t);
+    GameObject* holder = Node("roleWpPar", t);
+    for (int i = 0; i < WeaponCount(); ++i) Node("weapon" + std::to_string(i), holder->transform())->SetActive(false);
+    registry.roleWpPar = holder;
+    registry.role = role;
+    return player;
+}
+
+void BuildLevelTip(GameScriptNodeManager& registry) {
+    GameObject* root = GameObject::CreateUI("TipCanvas");
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 5;
+    GameObject* bg = GameObject::CreateUI("bgtip", root->transform());
+    bg->AddComponent<engine::ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
+    registry.bgtip = bg->AddComponent<engine::ui::CanvasGroup>();
+    registry.bgtipLight = GameObject::CreateUI("light", bg->transform())->AddComponent<engine::ui::Image>();
+    bg->SetActive(false);
+    for (const char* name : {"hardTip", "hellTip"}) {
+        auto* tip = GameObject::CreateUI(name, root->transform())->AddComponent<engine::Animator>();
+        tip->AddClip(GameScriptNodeManager::kTipClip, L::kLevelTipSeconds);
+        tip->SetEnabled(false);
+        (std::string(name) == "hardTip" ? registry.hardTip : registry.hellTip) = tip;
+    }
+}
+
+void BuildBackground(Role& role) {
+    GameObject* root = GameObject::CreateUI("BgCanvas");
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = -10;
+    GameObject* bg3 = GameObject::CreateUI("bg3", root->transform());
+    bg3->AddComponent<engine::ui::Image>();
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(bg3->transform());
+    rect->anchoredPosition = {0.0f, 150.0f};
+    role.bg3 = rect;
+    auto* bounce = root->AddComponent<BgTwoVibAndColor>();
+    bounce->myrectT = rect;
+    GameObject* moon = GameObject::CreateUI("yue", bg3->transform());
+    moon->AddComponent<engine::ui::Image>();
+    bounce->yue = moon->transform();
+}
+
+void BuildScenery(GameScriptNodeManager& registry) {
+    GameObject* road = GameObject::Create("MapCreate");
+    for (int i = 0; i < L::kSegments; ++i) {
+        GameObject* segment = Node("segment" + std::to_string(i), road->transform(),
+                                   {0.0f, 0.0f, L::kSegmentLength * static_cast<float>(i)});
+        Node("CreatePoint", segment->transform(), {0.0f, 0.0f, L::kSegmentLength});
+    }
+    registry.mapCreate1 = road->AddComponent<MapCreate>();
+    GameObject* floors = GameObject::Create("SecondMapManager");
+    Node("floor1", floors->transform(), {0.0f, 0.0f, 0.0f});
+    Node("floor2", floors->transform(), {0.0f, 0.0f, L::kFloorLength});
+    floors->AddComponent<SecondMapManager>()->floor_len = L::kFloorLength;
+}
+
+} // namespace
+
+namespace GameSceneBuilder {
+
+void RegisterTemplates() {
+    using engine::Resources;
+    Resources::RegisterTemplate("Prefabs/light", BuildLight);
+    Resources::RegisterTemplate("Prefabs/heavy", BuildHeavy);
+    Resources::RegisterTemplate("Prefabs/lrmoveblock", BuildLRMove);
+    Resources::RegisterTemplate("Prefabs/bang", BuildBang);
+    Resources::RegisterTemplate("Prefabs/startHigh", BuildStartHigh);
+    Resources::RegisterTemplate("Prefabs/endHigh", BuildEndHigh);
+    Resources::RegisterTemplate("Prefabs/coin", BuildCoin);
+    Resources::RegisterTemplate("Prefabs/point1", BuildCoinIcon, true);
+    Resources::RegisterTemplate("Prefabs/winCheck", BuildWinCheck);
+}
+
+void Build() {
+    using engine::Resources;
+    GameObject::Create("GameScene")->AddComponent<GameScene>();
+    // First, so that everything woken after it finds the registry.
+    auto* registry = GameObject::Create("GameScriptNodeManager")->AddComponent<GameScriptNodeManager>();
+
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform()->localPosition = L::kCameraStart;
+    camera->transform()->SetLocalEulerAngles(L::kCameraStartEuler);
+    camera->AddComponent<engine::Camera>();
+    auto* follow = camera->AddComponent<CameraWith>();
+    auto* shake = camera->AddComponent<ScreeVibration>();
+    shake->SetEnabled(false); // each hit or bomb restarts it
+    registry->screeVibration = shake;
+    GameObject* particles = Node("roadlizi", nullptr, L::kRoadParticles);
+    registry->roadlizi = particles->AddComponent<engine::ParticleSystem>();
+    follow->lizi = particles->transform();
+    registry->UICAMERA = GameObject::Create("UICamera");
+
+    GameObject* player = BuildPlayer(*registry);
+    BuildBackground(*player->GetComponent<Role>());
+    BuildScenery(*registry);
+    BuildLevelTip(*registry);
+
+    auto* spawner = GameObject::Create("GameMain")->AddComponent<GameMain>();
+    spawner->blockParent = GameObject::Create("BlockParent");
+    spawner->lightBlock = Resources::LoadTemplate("Prefabs/light");
+    spawner->heavyBlock = Resources::LoadTemplate("Prefabs/heavy");
+    spawner->lrmoveblock = Resources::LoadTemplate("Prefabs/lrmoveblock");
+    spawner->bang = Resources::LoadTemplate("Prefabs/bang");
+    spawner->starthigh = Resources::LoadTemplate("Prefabs/startHigh");
+    spawner->endhigh = Resources::LoadTemplate("Prefabs/endHigh");
+    spawner->winChcek = Resources::LoadTemplate("Prefabs/winCheck");
+
+    if (auto& buildInterface = GameSceneHooks::BuildInterface()) buildInterface(*registry);
+}
+
+} // namespace GameSceneBuilder

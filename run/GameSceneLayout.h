@@ -1,0 +1,51 @@
+#pragma once
+#include <glm/glm.hpp>
+
+// Sizes and places of the "Game" scene's content.
+//
+// Contacts are judged once per fixed step (0.02 s). The character (box 2 x
+// 4 x 1.5 in play, 4 x 4 x 4 in the skill) runs 22.5 units a second, so it
+// travels at most 0.75 between two contact passes at 1/60 s or 1/50 s
+// frames. A block half reaches 0.5 beyond its centre in z; the first contact
+// of a half therefore happens while the half is between 0 and 1.25 (0.25 and
+// 1.0 with the skill box) ahead of the character, inside the hit gate (level
+// with or ahead of the character), whatever the frame time.
+namespace GameSceneLayout {
+// The character.
+inline constexpr glm::vec3 kPlayerStart{0.0f, 0.0f, 0.0f};
+inline constexpr glm::vec3 kPlayerStartEuler{0.0f, 180.0f, 0.0f}; // faces the camera until the intro
+// The camera before the intro (the intro takes it to pitch 15, y 6, z -11).
+inline constexpr glm::vec3 kCameraStart{0.0f, 3.0f, 6.0f};
+inline constexpr glm::vec3 kCameraStartEuler{5.0f, 180.0f, 0.0f};
+inline constexpr glm::vec3 kRoadParticles{0.0f, 0.0f, 20.0f};
+
+// Block pieces stand at scale 1.5 (the blocks' `sca`); the boxes below are in
+// world units and divided by that scale on the piece.
+inline constexpr float kPieceScale = 1.5f;
+inline constexpr glm::vec3 kHalfBox{0.75f, 3.0f, 1.0f};
+inline constexpr glm::vec3 kBombBox{0.6f, 3.0f, 0.6f};
+inline constexpr glm::vec3 kHighMarkerBox{6.0f, 4.0f, 0.5f};
+
+// The finish object, relative to its origin (the coin rows lie from -2 to
+// -58): the skill trigger before the rows, the boards and the line after.
+inline constexpr float kSkillTriggerZ = -66.0f;
+inline constexpr float kBoardZ = 6.0f;
+inline constexpr float kFinishLineZ = 14.0f;
+inline constexpr glm::vec3 kRoadWideBox{8.0f, 4.0f, 1.0f};
+// A board's post is narrow so that the character touches few boards at once
+// (their centres stand 1.2 apart, the character's box is 2 wide).
+inline constexpr glm::vec3 kBoardBox{0.2f, 4.0f, 1.0f};
+inline constexpr glm::vec3 kCoinBox{0.8f, 3.0f, 0.8f};
+
+// Scenery.
+inline constexpr int kSegments = 6;
+inline constexpr float kSegmentLength = 40.0f;
+inline constexpr float kFloorLength = 200.0f;
+
+// The warnings' skeletal animations.
+inline constexpr float kLevelTipSeconds = 2.0f;
+// Weapons under the character's holder when the tables name none.
+inline constexpr int kWeaponModels = 12;
+// The flying coin icon.
+inline constexpr glm::vec2 kCoinIconSize{60.0f, 60.0f};
+} // namespace GameSceneLayout
