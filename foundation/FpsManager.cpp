@@ -9,10 +9,10 @@
 #include "foundation/EnumUserData.h"
 #include "foundation/EventCenter.h"
 #include "foundation/FpsTool.h"
+#include "foundation/MusicData.h"
 #include "foundation/MyDotDataStr.h"
 #include "foundation/ShowFPS.h"
-#include "sdk/VeskAdsManager.h"
-#include "songs/MusicCenter.h"
+#include "foundation/analytics/AnalyticsSink.h"
 
 namespace {
 constexpr float kSlowMean = 20;
@@ -46,10 +46,7 @@ const char* const kBucketTexts[] = {MyDotDataStr::FpsLessThan10, MyDotDataStr::F
                                     MyDotDataStr::Fps30To40,     MyDotDataStr::Fps40To50, MyDotDataStr::Fps50To60,
                                     MyDotDataStr::FpsMoreThan60};
 
-std::string SongName() {
-    MusicCenter* music = MusicCenter::Instance();
-    return music ? music->musicItem.musicName : std::string();
-}
+std::string SongName() { return MusicData::CurrentSongName(); }
 } // namespace
 
 FpsManager* FpsManager::Instance() { return state().instance.get(); }
@@ -105,17 +102,17 @@ void FpsManager::DotFps() {
         SetVeryLowQuality();
     }
     const int bucket = BucketOf(jun);
-    if (VeskAdsManager::dotType == kelsid) {
-        VeskAdsManager::SetUserProperty({EnumDotItem::fps_scope, kBucketTexts[bucket]});
-        VeskAdsManager::DoEventMultiple(EnumDotEvent::level,
+    if (AnalyticsSink::DotT() == kelsid) {
+        AnalyticsSink::SetUserProperty({EnumDotItem::fps_scope, kBucketTexts[bucket]});
+        AnalyticsSink::DoEventMultiple(EnumDotEvent::level,
                                         {EnumDotItem::level_name, SongName(), EnumDotItem::level_fps, jun});
-    } else if (VeskAdsManager::dotType == shushu) {
+    } else if (AnalyticsSink::DotT() == shushu) {
         // This schema files its run events under the "_v2" names.
-        VeskAdsManager::DoEventMultiple(EnumDotEvent::game_play_v2,
+        AnalyticsSink::DoEventMultiple(EnumDotEvent::game_play_v2,
                                         {EnumDotItem::music_name, SongName(), EnumDotItem::music_fps, jun});
         FpsTool* tool = FpsTool::Instance();
         const QualityLevel level = tool ? tool->nowlevel : QualityLevel::Low;
-        VeskAdsManager::SetUserProperty({EnumDotItem::fps_scope, static_cast<EnumUserData>(bucket),
+        AnalyticsSink::SetUserProperty({EnumDotItem::fps_scope, static_cast<EnumUserData>(bucket),
                                          EnumDotItem::game_performance, level});
     }
 }

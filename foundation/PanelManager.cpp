@@ -1,10 +1,22 @@
 #include "foundation/PanelManager.h"
 
 #include "engine/assets/Resources.h"
-#include "songs/LoadHallPanel.h"
-#include "songs/NetErrPanel.h"
 
 namespace Quillet {
+namespace {
+// Filled by code, never reset: it holds no state of a run.
+std::map<std::string, PanelManager::PanelKind>& Kinds() {
+    static std::map<std::string, PanelManager::PanelKind> kinds;
+    return kinds;
+}
+
+const PanelManager::PanelKind* KindOf(const std::string& name) {
+    auto it = Kinds().find(name);
+    return it == Kinds().end() ? nullptr : &it->second;
+}
+} // namespace
+
+void PanelManager::RegisterPanel(const std::string& name, PanelKind kind) { Kinds()[name] = std::move(kind); }
 
 void PanelManager::Init() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
@@ -18,30 +30,23 @@ void PanelManager::Init() {
         engine::GameObject* copy = engine::Instantiate(*prefab, transform());
         copy->SetName(prefab->name);
         dictUI[prefab->name] = copy;
-        if (prefab->name == "LoadHallPanel") loadhall = copy->GetComponent<LoadHallPanel>();
-        if (prefab->name == "NetErrPanel") neterr = copy->GetComponent<NetErrPanel>();
+        if (const PanelKind* kind = KindOf(prefab->name); kind && kind->component)
+            panels[prefab->name] = kind->component(*copy);
     }
 }
 
 void PanelManager::ShowPanel(const std::string& name) {
     if (!dictUI.count(name)) return;
-    if (name == "LoadHallPanel") {
-        if (auto* p = loadhall.get()) p->OnInit(false);
-    } else if (name == "NetErrPanel") {
-        if (auto* p = neterr.get()) {
-            p->gameObject()->SetActive(true);
-            p->OnEnter();
-        }
-    }
+    const PanelKind* kind = KindOf(name);
+    engine::Component* panel = Panel<engine::Component>(name);
+    if (kind && kind->show && panel) kind->show(*panel);
 }
 
 void PanelManager::ClosePanel(const std::string& name) {
     if (!dictUI.count(name)) return;
-    if (name == "LoadHallPanel") {
-        if (auto* p = loadhall.get()) p->OnPause();
-    } else if (name == "NetErrPanel") {
-        if (auto* p = neterr.get()) p->OnExit();
-    }
+    const PanelKind* kind = KindOf(name);
+    engine::Component* panel = Panel<engine::Component>(name);
+    if (kind && kind->close && panel) kind->close(*panel);
 }
 
 void PanelManager::CloseAllPanel() {

@@ -1,8 +1,8 @@
 #include "foundation/PlayerCenter.h"
 
 #include "engine/prefs/Prefs.h"
+#include "foundation/analytics/AnalyticsSink.h"
 #include "foundation/tables/TableHelper.h"
-#include "sdk/VeskAdsManager.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
 
@@ -77,6 +77,6 @@ void PlayerCenter::SetLevelExpend(const std::string& songId) {
     engine::Prefs::SetInt(key, 1);
     int count = engine::SecurePrefs::GetInt(level_allexpend_key, 0) + 1;
     engine::SecurePrefs::SetInt(level_allexpend_key, count);
-    int dotType = VeskAdsManager::dotType;
-    if (dotType == 0 || dotType == 1) VeskAdsManager::SetUserProperty({EnumDotItem::level_expend, count});
+    int dotType = AnalyticsSink::DotT();
+    if (dotType == 0 || dotType == 1) AnalyticsSink::SetUserProperty({EnumDotItem::level_expend, count});
 }

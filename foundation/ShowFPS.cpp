@@ -10,8 +10,8 @@
 #include "engine/ui/Pointer.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
+#include "foundation/MusicData.h"
 #include "foundation/ObjectPool.h"
-#include "songs/MusicCenter.h"
 
 namespace {
 // The number as a tester reads it: up to six significant digits, no
@@ -98,8 +98,7 @@ void ShowFPS::DrawOverlay() {
     }
 
     if (addIdToMusicName && engine::DebugOverlay::Button({140, 690, 300, 50}, "添加ID到Name")) {
-        if (MusicCenter* music = MusicCenter::Instance())
-            for (auto& [id, item] : music->itemList) item.musicName += id;
+        MusicData::AppendIdsToNames();
         addIdToMusicName = false;
     }
 }

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/routine/Scheduler.h"
 #include "foundation/AddressableHelper.h"
+#include "foundation/MusicData.h"
 #include "foundation/ObjectPool.h"
-#include "songs/MusicCenter.h"
 
 void SoundManager::Init() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
@@ -37,9 +37,7 @@ void SoundManager::OnEffectClip(const std::shared_ptr<engine::AudioClip>& clip) 
 void SoundManager::GetUseTime() {
     engine::AudioSource* source = _audioSource.get();
     if (!source || !source->clip()) return;
-    MusicCenter* center = MusicCenter::Instance();
-    if (!center) return;
-    center->_clipUseTimeDictionary[source->clip()->name.substr(0, 5)] = engine::Time::realtimeSinceStartup();
+    MusicData::NoteClipUse(source->clip()->name.substr(0, 5), engine::Time::realtimeSinceStartup());
 }
 
 void SoundManager::AudioPlay(const std::shared_ptr<engine::AudioClip>& clip, bool loop) {

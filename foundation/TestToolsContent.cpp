@@ -28,14 +28,14 @@ const std::vector<std::string> kRegionEntries = {"英语", "墨西哥", "菲律�
 ui::RectTransform* Rect(GameObject* go) { return static_cast<ui::RectTransform*>(go->transform()); }
 
 GameObject* Box(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = ui::CreateUI(name, parent);
     Rect(go)->anchoredPosition = pos;
     Rect(go)->sizeDelta = size;
     return go;
 }
 
 ui::Text* Caption(Transform* parent, const char* name, const std::string& text) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = ui::CreateUI(name, parent);
     Rect(go)->anchorMin = {0, 0};
     Rect(go)->anchorMax = {1, 1};
     Rect(go)->sizeDelta = {0, 0};
@@ -47,7 +47,7 @@ ui::Text* Caption(Transform* parent, const char* name, const std::string& text) 
 }
 
 GameObject* ToolCanvas(GameObject& root, bool dim) {
-    GameObject* canvas = GameObject::CreateUI("Canvas", root.transform());
+    GameObject* canvas = ui::CreateUI("Canvas", root.transform());
     Rect(canvas)->sizeDelta = kScreen;
     canvas->AddComponent<ui::Canvas>()->sortingOrder = kToolSortOrder;
     if (dim) canvas->AddComponent<ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.7f};

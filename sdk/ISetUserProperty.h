@@ -1,5 +1,5 @@
 #pragma once
-#include "sdk/DotValue.h"
+#include "foundation/analytics/DotValue.h"
 
 namespace Pelmo {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "sdk/DotValue.h"
+#include "foundation/analytics/DotValue.h"
 #include "sdk/EventLevel.h"
 
 namespace Pelmo {

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/DotValue.h"
+#include "foundation/analytics/DotValue.h"
 
 namespace Pelmo {
 

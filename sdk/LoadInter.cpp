@@ -1,7 +1,7 @@
 #include "sdk/LoadInter.h"
 
 #include "foundation/PlayerCenter.h"
-#include "sdk/EnumDotData.h"
+#include "foundation/analytics/EnumDotData.h"
 #include "sdk/VeskAdsManager.h"
 
 void LoadInter::Start() {

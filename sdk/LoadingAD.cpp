@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
-#include "sdk/DotValue.h"
+#include "foundation/analytics/DotValue.h"
 #include "sdk/PelmoSdk.h"
 #include "sdk/VeskAdsManager.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/DotValue.h"
+#include "foundation/analytics/DotValue.h"
 #include "sdk/EventLevel.h"
 
 namespace Pelmo {

@@ -48,7 +48,7 @@ void Stretch(GameObject& go) {
 }
 
 GameObject* Child(GameObject& parent, const char* name, glm::vec2 size, glm::vec2 position = glm::vec2(0.0f)) {
-    GameObject* go = GameObject::CreateUI(name, parent.transform());
+    GameObject* go = engine::ui::CreateUI(name, parent.transform());
     Rect(*go)->sizeDelta = size;
     Rect(*go)->anchoredPosition = position;
     return go;
@@ -74,7 +74,7 @@ void AddButton(GameObject& parent, const char* name, const char* label, glm::vec
     GameObject* go = Child(parent, name, kPromptButton, position);
     auto* image = AddImage(*go, color);
     go->AddComponent<engine::ui::Button>()->targetGraphic = image;
-    GameObject* text = GameObject::CreateUI("Text", go->transform());
+    GameObject* text = engine::ui::CreateUI("Text", go->transform());
     Stretch(*text);
     AddText(*text, label, 40);
 }
@@ -103,7 +103,7 @@ void BuildNoADPanel(GameObject& root) {
     group->blocksRaycasts = false;
     GameObject* box = Child(root, "Img", kNoAdBox);
     AddImage(*box, kPanel);
-    GameObject* text = GameObject::CreateUI("Text", box->transform());
+    GameObject* text = engine::ui::CreateUI("Text", box->transform());
     Stretch(*text);
     AddText(*text, "No video available, please try again later", 36);
     root.AddComponent<NoAdAnim>();
@@ -131,10 +131,10 @@ void BuildToast(GameObject& root) {
     group->blocksRaycasts = false;
     AddImage(root, kClear);
     GameObject* toast = Child(root, "Toast", kToastBox, glm::vec2(0.0f, kToastY));
-    GameObject* img = GameObject::CreateUI("Img", toast->transform());
+    GameObject* img = engine::ui::CreateUI("Img", toast->transform());
     Stretch(*img);
     AddImage(*img, kPanel);
-    GameObject* text = GameObject::CreateUI("TxtContent", img->transform());
+    GameObject* text = engine::ui::CreateUI("TxtContent", img->transform());
     Stretch(*text);
     AddText(*text, "", 36, true);
     root.AddComponent<Pelmo::PelmoSdkToast>();

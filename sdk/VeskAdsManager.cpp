@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "foundation/analytics/AnalyticsSink.h"
 #include "sdk/KVItems.h"
 #include "sdk/PelmoSdk.h"
 
@@ -10,6 +11,11 @@ DotType VeskAdsManager::dotType = kelsid;
 namespace {
 const bool kResetRegistered = [] {
     engine::Engine::OnShutdown([] { VeskAdsManager::dotType = kelsid; });
+    return true;
+}();
+// The foundation's analytics come through here.
+const bool kSinkFilled = [] {
+    AnalyticsSink::Fill({VeskAdsManager::DotT, VeskAdsManager::DoEventMultiple, VeskAdsManager::SetUserProperty});
     return true;
 }();
 } // namespace

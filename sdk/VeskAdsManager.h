@@ -2,9 +2,9 @@
 #include <string>
 
 #include "foundation/MonoSingleton.h"
-#include "sdk/DotName.h"
-#include "sdk/DotType.h"
-#include "sdk/DotValue.h"
+#include "foundation/analytics/DotName.h"
+#include "foundation/analytics/DotType.h"
+#include "foundation/analytics/DotValue.h"
 
 // The game's entry points for analytics and interstitials. Every event goes
 // out at Level_10; which schema the senders follow is dotType.

@@ -52,7 +52,7 @@ void LoadHallPanel::OpenNetErr() {
     tw.Kill();
     NetErrPanel* err = neterrpanel.get();
     if (!err)
-        if (auto* panels = Quillet::PanelManager::Instance()) err = panels->neterr.get();
+        if (auto* panels = Quillet::PanelManager::Instance()) err = panels->Panel<NetErrPanel>("NetErrPanel");
     if (err) err->OnEnter();
     OnPause();
 }

@@ -49,13 +49,13 @@ void LoadHallScene::Awake() {
 
 LoadHallPanel* LoadHallScene::Progress() {
     if (!loadhall)
-        if (auto* panels = Quillet::PanelManager::Instance()) loadhall = panels->loadhall;
+        if (auto* panels = Quillet::PanelManager::Instance()) loadhall = panels->Panel<LoadHallPanel>("LoadHallPanel");
     return loadhall.get();
 }
 
 void LoadHallScene::Start() {
     LoadingReport("startAPP_loading").Begin("启动游戏加载");
-    if (auto* panels = Quillet::PanelManager::Instance()) neterr = panels->neterr;
+    if (auto* panels = Quillet::PanelManager::Instance()) neterr = panels->Panel<NetErrPanel>("NetErrPanel");
     EventCenter::AddListener(EventEnum::LoadHall, this, &LoadHallScene::StartInit);
     // The bar starts first: a saved region answers at once, and a check that
     // finds no network must leave the bar paused behind the error panel.

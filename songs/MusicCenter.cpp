@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "foundation/MusicData.h"
 #include "foundation/SoundManager.h"
 #include "foundation/tables/TableHelper.h"
 #include "foundation/ShowFPS.h"
@@ -100,6 +101,22 @@ const std::string& PickRandom(const std::vector<std::string>& ids) {
     i = std::clamp(i, 0, static_cast<int>(ids.size()) - 1);
     return ids[static_cast<std::size_t>(i)];
 }
+// The foundation's reads and writes of the catalogue come through here.
+const bool kMusicDataFilled = [] {
+    MusicData::Fill({[] {
+                         MusicCenter* music = MusicCenter::Instance();
+                         return music ? music->musicItem.musicName : std::string();
+                     },
+                     [] {
+                         if (MusicCenter* music = MusicCenter::Instance())
+                             for (auto& [id, item] : music->itemList) item.musicName += id;
+                     },
+                     [](const std::string& musicId, float realtime) {
+                         if (MusicCenter* music = MusicCenter::Instance())
+                             music->_clipUseTimeDictionary[musicId] = realtime;
+                     }});
+    return true;
+}();
 } // namespace
 
 MusicCenter::MusicCenter() = default;

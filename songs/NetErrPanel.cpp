@@ -16,7 +16,7 @@ engine::GameObject* NetErrPanel::Dialog() const {
 }
 
 void NetErrPanel::Awake() {
-    if (auto* panels = Quillet::PanelManager::Instance()) panels->neterr = this;
+    if (auto* panels = Quillet::PanelManager::Instance()) panels->SetPanel("NetErrPanel", this);
     VornExtentionMethod::PanelAppearance(gameObject(), true, false);
     if (auto* dialog = Dialog()) dialog->SetActive(true);
     if (auto* t = VornExtentionMethod::FindChildTransform(transform(), "RetryBtn")) {
@@ -48,7 +48,7 @@ void NetErrPanel::OnExit() {
         if (auto* dialog = panel->Dialog()) dialog->SetActive(false);
         LoadHallPanel* progress = panel->loadhallpanel.get();
         if (!progress)
-            if (auto* panels = Quillet::PanelManager::Instance()) progress = panels->loadhall.get();
+            if (auto* panels = Quillet::PanelManager::Instance()) progress = panels->Panel<LoadHallPanel>("LoadHallPanel");
         if (progress) progress->OnInit(true);
     };
     engine::GameObject* dialog = Dialog();

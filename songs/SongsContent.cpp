@@ -7,14 +7,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/RawImage.h"
+#include "foundation/PanelManager.h"
 #include "songs/LoadGameScene.h"
 #include "songs/LoadHallPanel.h"
-#include "songs/Loading.h"
 #include "songs/LoadHallScene.h"
+#include "songs/Loading.h"
 #include "songs/NetErrPanel.h"
 
 namespace {
@@ -34,7 +35,7 @@ void Stretch(GameObject* go) {
 }
 
 GameObject* Box(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = ui::CreateUI(name, parent);
     Rect(go)->anchoredPosition = pos;
     Rect(go)->sizeDelta = size;
     return go;
@@ -94,7 +95,7 @@ void BuildNetErrPanel(GameObject& root) {
 }
 
 void BuildLoadHallScene() {
-    GameObject* canvas = GameObject::CreateUI("Canvas");
+    GameObject* canvas = ui::CreateUI("Canvas");
     Rect(canvas)->sizeDelta = kScreen;
     canvas->AddComponent<ui::Canvas>();
     GameObject* circle = Box("circle", canvas->transform(), {0, -400}, {120, 120});
@@ -104,7 +105,7 @@ void BuildLoadHallScene() {
 }
 void BuildLoadGameScene() {
     GameObject::Create("LoadGameScene")->AddComponent<LoadGameScene>();
-    GameObject* canvas = GameObject::CreateUI("Canvas");
+    GameObject* canvas = ui::CreateUI("Canvas");
     Rect(canvas)->sizeDelta = kScreen;
     canvas->AddComponent<ui::Canvas>();
     canvas->AddComponent<ui::Image>()->color = {0.07f, 0.06f, 0.16f, 1.0f};
@@ -138,5 +139,14 @@ void RegisterSongsContent() {
     SceneManager::Register("LoadGame", BuildLoadGameScene);
     Resources::RegisterTemplate("UIPanel/LoadHallPanel", BuildLoadHallPanel, true);
     Resources::RegisterTemplate("UIPanel/NetErrPanel", BuildNetErrPanel, true);
+    Quillet::PanelManager::RegisterPanel<LoadHallPanel>(
+        "LoadHallPanel", [](LoadHallPanel& panel) { panel.OnInit(false); }, [](LoadHallPanel& panel) { panel.OnPause(); });
+    Quillet::PanelManager::RegisterPanel<NetErrPanel>(
+        "NetErrPanel",
+        [](NetErrPanel& panel) {
+            panel.gameObject()->SetActive(true);
+            panel.OnEnter();
+        },
+        [](NetErrPanel& panel) { panel.OnExit(); });
     SceneManager::Register("LoadHall", BuildLoadHallScene);
 }

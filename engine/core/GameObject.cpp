@@ -3,14 +3,13 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-GameObject::GameObject(const std::string& name, bool rect) {
+GameObject::GameObject(const std::string& name, std::unique_ptr<Transform> t) {
     name_ = name;
-    std::unique_ptr<Transform> t = rect ? std::make_unique<ui::RectTransform>() : std::make_unique<Transform>();
     transform_ = t.get();
     transform_->gameObject_ = this;
     components_.push_back(std::move(t));
@@ -19,13 +18,12 @@ GameObject::GameObject(const std::string& name, bool rect) {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    GameObject* go = World::Get().NewObject(name, false, parent);
-    World::Get().OnAttached(go->transform_);
-    return go;
+    return CreateWithTransform(name, std::make_unique<Transform>(), parent);
 }
 
-GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
-    GameObject* go = World::Get().NewObject(name, true, parent);
+GameObject* GameObject::CreateWithTransform(const std::string& name, std::unique_ptr<Transform> transform,
+                                            Transform* parent) {
+    GameObject* go = World::Get().NewObject(name, std::move(transform), parent);
     World::Get().OnAttached(go->transform_);
     return go;
 }

@@ -19,8 +19,10 @@ class GameObject : public Object {
 public:
     // A new object in the active scene, or under parent (in the parent's scene).
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
-    // The same with a RectTransform, for interface objects.
-    static GameObject* CreateUI(const std::string& name, Transform* parent = nullptr);
+    // The same with a transform of a kind the caller makes (interface objects
+    // take a RectTransform: ui::CreateUI).
+    static GameObject* CreateWithTransform(const std::string& name, std::unique_ptr<Transform> transform,
+                                           Transform* parent = nullptr);
 
     ~GameObject() override;
 
@@ -83,7 +85,7 @@ public:
 private:
     friend class World;
     friend class Transform;
-    GameObject(const std::string& name, bool rect);
+    GameObject(const std::string& name, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
 
     Transform* transform_ = nullptr;

@@ -21,8 +21,8 @@ Object* World::Lookup(ObjectId id) const {
     return it == registry_.end() ? nullptr : it->second;
 }
 
-GameObject* World::NewObject(const std::string& name, bool rect, Transform* parent) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(name, rect));
+GameObject* World::NewObject(const std::string& name, std::unique_ptr<Transform> transform, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(name, std::move(transform)));
     GameObject* go = owned.get();
     objects_[go->Id()] = std::move(owned);
     go->scene_ = activeScene;

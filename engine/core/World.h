@@ -19,7 +19,7 @@ public:
     void Unregister(Object* object);
     Object* Lookup(ObjectId id) const;
 
-    GameObject* NewObject(const std::string& name, bool rect, Transform* parent);
+    GameObject* NewObject(const std::string& name, std::unique_ptr<Transform> transform, Transform* parent);
     void OnAttached(Component* component);
 
     // While building a template or a scene, awake steps wait until the whole

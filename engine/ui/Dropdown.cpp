@@ -61,14 +61,14 @@ void Dropdown::Show() {
     Canvas* canvas = Canvas::Of(gameObject());
     Transform* top = canvas ? canvas->rootCanvas()->transform() : transform()->root();
 
-    GameObject* blocker = GameObject::CreateUI("Blocker", top);
+    GameObject* blocker = CreateUI("Blocker", top);
     Stretch(Rt(blocker));
     OverlayCanvas(blocker, kListSortingOrder - 1);
     blocker->AddComponent<Image>()->color = {0, 0, 0, 0};
     blocker->AddComponent<Button>()->onClick.AddListener([this] { Hide(); }, this);
 
     float h = self->rect().height;
-    GameObject* list = GameObject::CreateUI("Dropdown List", transform());
+    GameObject* list = CreateUI("Dropdown List", transform());
     RectTransform* lr = Rt(list);
     lr->anchorMin = {0, 0};
     lr->anchorMax = {1, 0};
@@ -78,7 +78,7 @@ void Dropdown::Show() {
     OverlayCanvas(list, kListSortingOrder);
     list->AddComponent<Image>();
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        GameObject* item = GameObject::CreateUI("Item " + std::to_string(i), list->transform());
+        GameObject* item = CreateUI("Item " + std::to_string(i), list->transform());
         RectTransform* ir = Rt(item);
         ir->anchorMin = {0, 1};
         ir->anchorMax = {1, 1};
@@ -92,7 +92,7 @@ void Dropdown::Show() {
                 Hide();
             },
             this);
-        GameObject* label = GameObject::CreateUI("Item Label", item->transform());
+        GameObject* label = CreateUI("Item Label", item->transform());
         Stretch(Rt(label));
         label->AddComponent<Text>()->text = options[i].text;
     }

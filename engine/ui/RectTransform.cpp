@@ -1,12 +1,18 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
+
+GameObject* CreateUI(const std::string& name, Transform* parent) {
+    return GameObject::CreateWithTransform(name, std::make_unique<RectTransform>(), parent);
+}
+
 namespace {
 
 // A canvas that fills the screen, when this transform carries one.

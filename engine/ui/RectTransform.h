@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
@@ -55,5 +57,9 @@ public:
     // transforms pass their parent's rectangle through.
     static ScreenMap MapOf(const Transform* t);
 };
+
+// A new interface object, carrying a RectTransform, in the active scene or
+// under parent (in the parent's scene).
+GameObject* CreateUI(const std::string& name, Transform* parent = nullptr);
 
 } // namespace engine::ui

@@ -12,7 +12,7 @@
 namespace {
 
 std::string Fixture(const std::string& file) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "audio_fixtures" / file, std::ios::binary);
+    std::ifstream in(std::filesystem::path(BEATLANE_TESTS_DIR) / "engine" / "audio_fixtures" / file, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

@@ -63,9 +63,9 @@ protected:
 };
 
 TEST_F(InputTest, ScriptedDragGoesThroughPhasesFrameByFrameAndReachesTheWidgets) {
-    GameObject* canvas = GameObject::CreateUI("Canvas");
+    GameObject* canvas = ui::CreateUI("Canvas");
     canvas->AddComponent<ui::Canvas>();
-    GameObject* pad = GameObject::CreateUI("Pad", canvas->transform());
+    GameObject* pad = ui::CreateUI("Pad", canvas->transform());
     static_cast<ui::RectTransform*>(pad->transform())->sizeDelta = {1080, 1920};
     pad->AddComponent<ui::Image>();
     auto* widget = pad->AddComponent<PointerLog>();

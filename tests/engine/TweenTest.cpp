@@ -115,7 +115,7 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
 }
 
 TEST_F(TweenTest, RelativeYoyoSwingsAndReturns) {
-    auto* rt = static_cast<ui::RectTransform*>(GameObject::CreateUI("Hint")->transform());
+    auto* rt = static_cast<ui::RectTransform*>(ui::CreateUI("Hint")->transform());
     rt->anchoredPosition = glm::vec2(20, 5);
     AnchorPosX(rt, 80, 0.5f).SetRelative().SetLoops(2, LoopType::Yoyo).SetEase(Ease::Linear);
     Step(30);
@@ -139,7 +139,7 @@ TEST_F(TweenTest, RealTimeRunsWhilePausedAndGameTimeDoesNot) {
 }
 
 TEST_F(TweenTest, ATweenDiesWithItsOwnerOrTargetWithoutCallbacks) {
-    GameObject* page = GameObject::CreateUI("Page");
+    GameObject* page = ui::CreateUI("Page");
     auto* group = page->AddComponent<ui::CanvasGroup>();
     auto* owner = page->AddComponent<Owner>();
     int completions = 0;

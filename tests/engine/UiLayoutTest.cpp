@@ -26,10 +26,10 @@ class UiLayoutTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        canvas = GameObject::CreateUI("Canvas");
+        canvas = ui::CreateUI("Canvas");
         canvas->AddComponent<Canvas>();
         // A panel inset by 40 and 60 on each side: 1000 x 1800 from (40, 60).
-        panel = GameObject::CreateUI("Panel", canvas->transform());
+        panel = ui::CreateUI("Panel", canvas->transform());
         Rt(panel)->anchorMin = {0, 0};
         Rt(panel)->anchorMax = {1, 1};
         Rt(panel)->sizeDelta = {-80, -120};
@@ -55,7 +55,7 @@ TEST_F(UiLayoutTest, ScreenRectFollowsAnchorsPivotPositionSizeAndScale) {
         {"scaled about the right edge", {.5f, .5f}, {.5f, .5f}, {1, 0}, {0, 0}, {100, 50}, .5f, 490, 960, 50, 25},
     };
     for (const Case& c : cases) {
-        GameObject* go = GameObject::CreateUI(c.what, panel->transform());
+        GameObject* go = ui::CreateUI(c.what, panel->transform());
         RectTransform* rt = Rt(go);
         rt->anchorMin = c.anchorMin;
         rt->anchorMax = c.anchorMax;
@@ -69,10 +69,10 @@ TEST_F(UiLayoutTest, ScreenRectFollowsAnchorsPivotPositionSizeAndScale) {
 
 TEST_F(UiLayoutTest, ParentScaleAndNestingCarryDown) {
     Rt(panel)->localScale = glm::vec3(0.5f);
-    GameObject* box = GameObject::CreateUI("Box", panel->transform());
+    GameObject* box = ui::CreateUI("Box", panel->transform());
     Rt(box)->sizeDelta = {200, 100};
     Rt(box)->anchoredPosition = glm::vec2(100, 0);
-    GameObject* inner = GameObject::CreateUI("Inner", box->transform());
+    GameObject* inner = ui::CreateUI("Inner", box->transform());
     Rt(inner)->anchorMin = {0, 0};
     Rt(inner)->anchorMax = {1, 1};
     Rt(inner)->sizeDelta = {-20, -20};
@@ -88,7 +88,7 @@ TEST_F(UiLayoutTest, ParentScaleAndNestingCarryDown) {
 }
 
 TEST_F(UiLayoutTest, AnchoredPositionIsTheLocalPosition) {
-    RectTransform* rt = Rt(GameObject::CreateUI("Text", panel->transform()));
+    RectTransform* rt = Rt(ui::CreateUI("Text", panel->transform()));
     rt->localPosition.x = -30;
     EXPECT_EQ(rt->anchoredPosition, glm::vec2(-30, 0));
     rt->anchoredPosition.y = 12;
@@ -97,7 +97,7 @@ TEST_F(UiLayoutTest, AnchoredPositionIsTheLocalPosition) {
 }
 
 TEST_F(UiLayoutTest, OffsetsMoveTheEdgesOfAStretchedRect) {
-    RectTransform* rt = Rt(GameObject::CreateUI("Side", panel->transform()));
+    RectTransform* rt = Rt(ui::CreateUI("Side", panel->transform()));
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};
     rt->pivot = {0.25f, 0.75f};
@@ -110,9 +110,9 @@ TEST_F(UiLayoutTest, OffsetsMoveTheEdgesOfAStretchedRect) {
 }
 
 TEST_F(UiLayoutTest, AnotherReferenceResolutionSetsTheScreen) {
-    GameObject* wide = GameObject::CreateUI("Wide");
+    GameObject* wide = ui::CreateUI("Wide");
     wide->AddComponent<Canvas>()->referenceResolution = {1920, 1080};
-    RectTransform* full = Rt(GameObject::CreateUI("Full", wide->transform()));
+    RectTransform* full = Rt(ui::CreateUI("Full", wide->transform()));
     full->anchorMin = {0, 0};
     full->anchorMax = {1, 1};
     full->sizeDelta = {0, 0};
@@ -121,7 +121,7 @@ TEST_F(UiLayoutTest, AnotherReferenceResolutionSetsTheScreen) {
 
 TEST_F(UiLayoutTest, SiblingIndexReordersChildren) {
     std::vector<GameObject*> kids;
-    for (const char* n : {"A", "B", "C"}) kids.push_back(GameObject::CreateUI(n, panel->transform()));
+    for (const char* n : {"A", "B", "C"}) kids.push_back(ui::CreateUI(n, panel->transform()));
     auto names = [&] {
         std::string s;
         for (Transform* t : panel->transform()->children()) s += t->gameObject()->name();
@@ -138,8 +138,8 @@ TEST_F(UiLayoutTest, SiblingIndexReordersChildren) {
 }
 
 TEST_F(UiLayoutTest, CanvasGroupsCombineDownTheTree) {
-    GameObject* mid = GameObject::CreateUI("Mid", panel->transform());
-    GameObject* leaf = GameObject::CreateUI("Leaf", mid->transform());
+    GameObject* mid = ui::CreateUI("Mid", panel->transform());
+    GameObject* leaf = ui::CreateUI("Leaf", mid->transform());
     auto* outer = panel->AddComponent<CanvasGroup>();
     auto* inner = mid->AddComponent<CanvasGroup>();
     auto* image = leaf->AddComponent<Image>();

@@ -50,12 +50,12 @@ class UiPointerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        canvas = GameObject::CreateUI("Canvas");
+        canvas = ui::CreateUI("Canvas");
         canvas->AddComponent<Canvas>();
     }
     // A raycast-target image of the given size, centred at the screen point.
     GameObject* Box(const std::string& name, Transform* parent, glm::vec2 centre, glm::vec2 size = {200, 100}) {
-        GameObject* go = GameObject::CreateUI(name, parent);
+        GameObject* go = ui::CreateUI(name, parent);
         RectTransform* rt = Rt(go);
         rt->anchorMin = rt->anchorMax = {0, 0};
         rt->sizeDelta = size;
@@ -87,7 +87,7 @@ TEST_F(UiPointerTest, TopMostHitComesFromSortingOrderThenDrawingOrder) {
     EXPECT_EQ(Pointer::Raycast({510, 500}), child); // children draw over their parent
 
     // A later canvas is on top only by its sorting order.
-    GameObject* top = GameObject::CreateUI("Top");
+    GameObject* top = ui::CreateUI("Top");
     top->AddComponent<Canvas>()->sortingOrder = -1;
     GameObject* low = Box("Low", top->transform(), {510, 500});
     EXPECT_EQ(Pointer::Raycast({510, 500}), child);
@@ -121,7 +121,7 @@ TEST_F(UiPointerTest, WhatIsNotHitTested) {
     EXPECT_EQ(Pointer::Raycast({500, 500}), base);
 
     // A mask hides what lies outside it from touches.
-    GameObject* view = GameObject::CreateUI("View", canvas->transform());
+    GameObject* view = ui::CreateUI("View", canvas->transform());
     Rt(view)->anchorMin = Rt(view)->anchorMax = {0, 0};
     Rt(view)->pivot = {0, 0};
     Rt(view)->sizeDelta = {100, 100};
@@ -131,7 +131,7 @@ TEST_F(UiPointerTest, WhatIsNotHitTested) {
     EXPECT_EQ(Pointer::Raycast({150, 50}), nullptr);
 
     // World-space canvases are not touched through the screen.
-    GameObject* world = GameObject::CreateUI("World");
+    GameObject* world = ui::CreateUI("World");
     world->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
     Box("Sign", world->transform(), {800, 800});
     EXPECT_EQ(Pointer::Raycast({800, 800}), nullptr);
@@ -239,13 +239,13 @@ TEST_F(UiPointerTest, ListenersAddReplaceSurviveFailuresAndDieWithTheirOwner) {
 }
 
 TEST_F(UiPointerTest, DragInAScrollViewScrollsInsteadOfClicking) {
-    GameObject* view = GameObject::CreateUI("Scroll", canvas->transform());
+    GameObject* view = ui::CreateUI("Scroll", canvas->transform());
     Rt(view)->sizeDelta = {400, 400};
     view->AddComponent<Image>();
     view->AddComponent<RectMask2D>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->horizontal = false;
-    GameObject* content = GameObject::CreateUI("Content", view->transform());
+    GameObject* content = ui::CreateUI("Content", view->transform());
     RectTransform* crt = Rt(content);
     crt->anchorMin = {0, 1};
     crt->anchorMax = {1, 1};
@@ -310,7 +310,7 @@ TEST_F(UiPointerTest, TogglesInAGroupKeepOneOn) {
 TEST_F(UiPointerTest, SliderTakesItsValueFromThePointerAndClamps) {
     GameObject* go = Box("Slider", canvas->transform(), {540, 500}, {400, 40});
     auto* slider = go->AddComponent<Slider>();
-    GameObject* fill = GameObject::CreateUI("Fill", go->transform());
+    GameObject* fill = ui::CreateUI("Fill", go->transform());
     slider->fillRect = Rt(fill);
     slider->minValue = 0;
     slider->maxValue = 30;
@@ -337,9 +337,9 @@ TEST_F(UiPointerTest, SliderTakesItsValueFromThePointerAndClamps) {
 TEST_F(UiPointerTest, InputFieldEditsWhileFocused) {
     GameObject* go = Box("Search", canvas->transform(), {540, 1500}, {600, 80});
     auto* field = go->AddComponent<InputField>();
-    GameObject* label = GameObject::CreateUI("Text", go->transform());
+    GameObject* label = ui::CreateUI("Text", go->transform());
     field->textComponent = label->AddComponent<Text>();
-    GameObject* hint = GameObject::CreateUI("Placeholder", go->transform());
+    GameObject* hint = ui::CreateUI("Placeholder", go->transform());
     field->placeholder = hint->AddComponent<Text>();
     field->characterLimit = 4;
     std::vector<std::string> changed, ended;
@@ -365,7 +365,7 @@ TEST_F(UiPointerTest, InputFieldEditsWhileFocused) {
 TEST_F(UiPointerTest, DropdownOpensAListAndChoosesAnItem) {
     GameObject* go = Box("Language", canvas->transform(), {540, 1500}, {400, 80});
     auto* dd = go->AddComponent<Dropdown>();
-    GameObject* caption = GameObject::CreateUI("Label", go->transform());
+    GameObject* caption = ui::CreateUI("Label", go->transform());
     dd->captionText = caption->AddComponent<Text>();
     dd->AddOptions({"中文", "English"});
     std::vector<int> values;

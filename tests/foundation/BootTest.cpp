@@ -11,6 +11,7 @@
 #include "foundation/PlayerCenter.h"
 #include "foundation/GamerootScene.h"
 #include "foundation/VeskInGameNationalitySelect.h"
+#include "songs/LoadHallPanel.h"
 #include "songs/NetErrPanel.h"
 #include "tests/support/EngineTest.h"
 
@@ -46,8 +47,8 @@ TEST_F(BootTest, BringsTheManagersUpInOrderThenLoadsTheLoadingScene) {
     auto* panels = Quillet::PanelManager::Instance();
     EXPECT_TRUE(panels->dictUI.count("LoadHallPanel"));
     EXPECT_TRUE(panels->dictUI.count("NetErrPanel"));
-    EXPECT_TRUE(panels->loadhall);
-    EXPECT_TRUE(panels->neterr);
+    EXPECT_TRUE(panels->Panel<LoadHallPanel>("LoadHallPanel"));
+    EXPECT_TRUE(panels->Panel<NetErrPanel>("NetErrPanel"));
     EXPECT_EQ(panels->dictUI["NetErrPanel"]->name(), "NetErrPanel"); // no "(Clone)"
     EXPECT_TRUE(ConfigCenter::Instance()->isNewOpenApp);
     EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), 200);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/LanguageManager.h"
@@ -57,7 +58,7 @@ TEST_F(LanguageManagerTest, LookupsFallBackToTheKeyOrTheNumber) {
 TEST_F(LanguageManagerTest, BoundTextsRefreshOnEveryLanguageSet) {
     LanguageManager* l = LanguageManager::Instance();
     l->SetLanguageType(EnumLanguageType::English);
-    GameObject* go = GameObject::CreateUI("label");
+    GameObject* go = ui::CreateUI("label");
     auto* text = go->AddComponent<ui::Text>();
     auto* bind = go->AddComponent<SetTextStr>();
     bind->SettingKey("AD");

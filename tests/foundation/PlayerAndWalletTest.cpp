@@ -3,8 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/CoinStarManager.h"
 #include "foundation/MoneyPar.h"
 #include "foundation/PlayerCenter.h"
@@ -69,7 +70,7 @@ TEST_F(PlayerAndWalletTest, CallbacksRunOncePerOwnerInOrderAndDieWithTheirOwner)
 
 TEST_F(PlayerAndWalletTest, CounterTextsFollowTheWallet) {
     CoinStarManager::Instance()->StartInit();
-    GameObject* go = GameObject::CreateUI("coins");
+    GameObject* go = ui::CreateUI("coins");
     auto* text = go->AddComponent<ui::Text>();
     go->AddComponent<SetCoinNum>();
     EXPECT_EQ(text->text, "200");
@@ -110,7 +111,7 @@ TEST_F(PlayerAndWalletTest, PlayingTheSameSongTwiceCountsOnce) {
 }
 
 TEST_F(PlayerAndWalletTest, TheCoinCounterStaysWhileCoinsAreFlying) {
-    GameObject* go = GameObject::CreateUI("MoneyPar");
+    GameObject* go = ui::CreateUI("MoneyPar");
     auto* group = go->AddComponent<ui::CanvasGroup>();
     auto* money = go->AddComponent<MoneyPar>();
     money->canvas_g = group;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/PanelManager.h"
 #include "foundation/PlayerCenter.h"
 #include "foundation/SceneState.h"
@@ -56,10 +57,10 @@ TEST_F(ScenePanelsTest, UnknownPanelNamesDoNothingAndCloseAllHidesEveryPanel) {
 }
 
 TEST_F(ScenePanelsTest, PanelAppearanceAndChildSearch) {
-    GameObject* panel = GameObject::CreateUI("Panel");
-    GameObject* hidden = GameObject::CreateUI("Hidden", panel->transform());
-    GameObject::CreateUI("Deep", hidden->transform());
-    GameObject::CreateUI("Button", GameObject::CreateUI("Row", panel->transform())->transform());
+    GameObject* panel = ui::CreateUI("Panel");
+    GameObject* hidden = ui::CreateUI("Hidden", panel->transform());
+    ui::CreateUI("Deep", hidden->transform());
+    ui::CreateUI("Button", ui::CreateUI("Row", panel->transform())->transform());
     hidden->SetActive(false);
 
     VornExtentionMethod::PanelAppearance(panel, false, true);

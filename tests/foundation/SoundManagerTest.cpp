@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "foundation/SoundManager.h"
 
 #include <gtest/gtest.h>
@@ -265,7 +266,7 @@ TEST_F(SoundManagerTest, InstantiatedSoundsPlayOnPooledObjects) {
 
 TEST_F(SoundManagerTest, ButtonsClickAndTogglesClickOnlyWhenSwitchedOn) {
     ASSERT_TRUE(EffectsLoaded());
-    engine::GameObject* buttonObject = engine::GameObject::CreateUI("Button");
+    engine::GameObject* buttonObject = engine::ui::CreateUI("Button");
     auto* button = buttonObject->AddComponent<engine::ui::Button>();
     buttonObject->AddComponent<SoundButtonTool>();
     button->onClick.Invoke();
@@ -280,7 +281,7 @@ TEST_F(SoundManagerTest, ButtonsClickAndTogglesClickOnlyWhenSwitchedOn) {
     button->onClick.Invoke();
     EXPECT_EQ(Shots(EnumSound::normalBtn), 2);
 
-    engine::GameObject* toggleObject = engine::GameObject::CreateUI("Toggle");
+    engine::GameObject* toggleObject = engine::ui::CreateUI("Toggle");
     auto* toggle = toggleObject->AddComponent<engine::ui::Toggle>();
     toggleObject->AddComponent<SoundToggleTool>()->clickSound = EnumSound::win;
     toggle->SetIsOn(false);
@@ -289,7 +290,7 @@ TEST_F(SoundManagerTest, ButtonsClickAndTogglesClickOnlyWhenSwitchedOn) {
     EXPECT_EQ(Shots(EnumSound::win), 1);
 
     // Without a button or a toggle the tools do nothing.
-    engine::GameObject* bare = engine::GameObject::CreateUI("Bare");
+    engine::GameObject* bare = engine::ui::CreateUI("Bare");
     bare->AddComponent<SoundButtonTool>();
     bare->AddComponent<SoundToggleTool>();
 }
@@ -297,13 +298,13 @@ TEST_F(SoundManagerTest, ButtonsClickAndTogglesClickOnlyWhenSwitchedOn) {
 TEST_F(SoundManagerTest, SpectrumBarsMoveTowardTheirShareOfTheMusic) {
     // A tone on the centre of bin 7 of 64 (7 × 44100 / 128 Hz), under the last of 8 bars.
     sound->AudioPlay(testsupport::ToneClip("tone", 7 * 44100.0 / 128.0, 3.0, 0.5f), true);
-    engine::GameObject* display = engine::GameObject::CreateUI("Bars");
+    engine::GameObject* display = engine::ui::CreateUI("Bars");
     auto* bars = display->AddComponent<AudioVisualization2D>();
     EXPECT_EQ(bars->_audio.get(), Music()); // the music source when none is set
     ASSERT_EQ(bars->_samples.size(), 64u);
     const int n = 8;
     for (int i = 0; i < n; ++i) {
-        auto* image = engine::GameObject::CreateUI("Bar" + std::to_string(i), display->transform())
+        auto* image = engine::ui::CreateUI("Bar" + std::to_string(i), display->transform())
                           ->AddComponent<engine::ui::Image>();
         image->fillAmount = 0.0f;
         bars->_uiList.push_back(image);

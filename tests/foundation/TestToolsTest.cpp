@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameContent.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +45,7 @@ protected:
     }
 
     static void RegisterContent() {
+        RegisterStartUp();
         RegisterTestToolsContent();
         SceneManager::Register("LoadHall", [] { GameObject::Create("LoadHallStandIn"); });
         // A tester's boot scene: the picker beside the boot step.

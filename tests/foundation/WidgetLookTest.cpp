@@ -38,7 +38,7 @@ class WidgetLookTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        canvas = GameObject::CreateUI("Canvas");
+        canvas = ui::CreateUI("Canvas");
         canvas->AddComponent<Canvas>();
     }
     GameObject* canvas = nullptr;
@@ -118,9 +118,9 @@ TEST_F(WidgetLookTest, GradientLeavesMeshesItCannotTakeAlone) {
 class MarqueeTest : public WidgetLookTest {
 protected:
     MonoRollingText* Marquee(float viewWidth, float textWidth) {
-        GameObject* view = GameObject::CreateUI("View", canvas->transform());
+        GameObject* view = ui::CreateUI("View", canvas->transform());
         Rt(view)->sizeDelta = {viewWidth, 50};
-        GameObject* text = GameObject::CreateUI("Name", view->transform());
+        GameObject* text = ui::CreateUI("Name", view->transform());
         Rt(text)->pivot = {0, 0.5f};
         Rt(text)->sizeDelta = {textWidth, 50};
         Rt(text)->localPosition.x = 7; // as the scene left it
@@ -208,13 +208,13 @@ TEST_F(MarqueeTest, AnUnknownStartPositionIsAProgrammingError) {
 // ---- toggle look, texture setter, version text ---------------------------------
 
 TEST_F(WidgetLookTest, ToggleLookFollowsTheToggle) {
-    GameObject* go = GameObject::CreateUI("Sound", canvas->transform());
+    GameObject* go = ui::CreateUI("Sound", canvas->transform());
     Rt(go)->sizeDelta = {200, 200};
     go->AddComponent<Image>();
     auto* toggle = go->AddComponent<Toggle>();
-    GameObject* on = GameObject::CreateUI("Image2", go->transform());
-    GameObject* off = GameObject::CreateUI("Image", go->transform());
-    auto* back = GameObject::CreateUI("Background", go->transform())->AddComponent<Image>();
+    GameObject* on = ui::CreateUI("Image2", go->transform());
+    GameObject* off = ui::CreateUI("Image", go->transform());
+    auto* back = ui::CreateUI("Background", go->transform())->AddComponent<Image>();
     back->raycastTarget = false;
     auto* look = go->AddComponent<ToggleGame>();
     look->CHO = std::make_shared<Texture2D>();
@@ -232,7 +232,7 @@ TEST_F(WidgetLookTest, ToggleLookFollowsTheToggle) {
 }
 
 TEST_F(WidgetLookTest, TextureSetterShowsTheCoverAtFullScale) {
-    GameObject* fm = GameObject::CreateUI("fm", canvas->transform());
+    GameObject* fm = ui::CreateUI("fm", canvas->transform());
     auto* raw = fm->AddComponent<RawImage>();
     fm->transform()->localScale = glm::vec3(0.0f);
     auto* setter = fm->AddComponent<RawImageChange>();
@@ -242,15 +242,15 @@ TEST_F(WidgetLookTest, TextureSetterShowsTheCoverAtFullScale) {
     EXPECT_EQ(fm->transform()->localScale, glm::vec3(1.0f));
 
     LogCapture logs;
-    GameObject::CreateUI("bare", canvas->transform())->AddComponent<RawImageChange>()->SetTexttureToRawImage(cover);
+    ui::CreateUI("bare", canvas->transform())->AddComponent<RawImageChange>()->SetTexttureToRawImage(cover);
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "no raw image"));
 }
 
 TEST_F(WidgetLookTest, VersionTextShowsTheApplicationVersion) {
-    auto* own = GameObject::CreateUI("Version", canvas->transform())->AddComponent<Text>();
+    auto* own = ui::CreateUI("Version", canvas->transform())->AddComponent<Text>();
     own->gameObject()->AddComponent<SetVersionText>();
-    auto* other = GameObject::CreateUI("Other", canvas->transform())->AddComponent<Text>();
-    GameObject::CreateUI("Setter", canvas->transform())->AddComponent<SetVersionText>()->tex = other;
+    auto* other = ui::CreateUI("Other", canvas->transform())->AddComponent<Text>();
+    ui::CreateUI("Setter", canvas->transform())->AddComponent<SetVersionText>()->tex = other;
     Step(1);
     EXPECT_EQ(own->text, Application::version());
     EXPECT_EQ(other->text, "1.6.0");
@@ -259,7 +259,7 @@ TEST_F(WidgetLookTest, VersionTextShowsTheApplicationVersion) {
 // ---- decorations -----------------------------------------------------------------
 
 TEST_F(WidgetLookTest, ColourFollowsTheGradientAtTheCosineOfTheGameTime) {
-    auto* text = GameObject::CreateUI("Glow", canvas->transform())->AddComponent<Text>();
+    auto* text = ui::CreateUI("Glow", canvas->transform())->AddComponent<Text>();
     auto* c = text->gameObject()->AddComponent<ColorChangeS>();
     c->Color.keys = {{0.0f, {0, 0, 0, 1}}, {0.5f, {1, 0, 0, 1}}, {1.0f, {1, 1, 0, 1}}};
     Step(100);
@@ -271,21 +271,21 @@ TEST_F(WidgetLookTest, ColourFollowsTheGradientAtTheCosineOfTheGameTime) {
 }
 
 TEST_F(WidgetLookTest, RotatorTurnsOneDegreePerFrame) {
-    GameObject* spinner = GameObject::CreateUI("Loading", canvas->transform());
+    GameObject* spinner = ui::CreateUI("Loading", canvas->transform());
     spinner->AddComponent<UIrotate>();
     Step(90);
     EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 90, 1e-2);
 }
 
 TEST_F(WidgetLookTest, DecorationAnimatesOncePerFiveSecondsAndSpinsWhileInGame) {
-    GameObject* root = GameObject::CreateUI("Deco", canvas->transform());
-    GameObject* hub = GameObject::CreateUI("Hub", root->transform());
-    GameObject* one = GameObject::CreateUI("One", hub->transform());
-    auto* a = GameObject::CreateUI("A", root->transform())->AddComponent<Image>();
-    auto* b = GameObject::CreateUI("B", root->transform())->AddComponent<Image>();
+    GameObject* root = ui::CreateUI("Deco", canvas->transform());
+    GameObject* hub = ui::CreateUI("Hub", root->transform());
+    GameObject* one = ui::CreateUI("One", hub->transform());
+    auto* a = ui::CreateUI("A", root->transform())->AddComponent<Image>();
+    auto* b = ui::CreateUI("B", root->transform())->AddComponent<Image>();
     a->fillAmount = b->fillAmount = 0.0f;
     auto* first = root->AddComponent<DalmAnim>();
-    auto* anim = GameObject::CreateUI("Deco2", canvas->transform())->AddComponent<DalmAnim>();
+    auto* anim = ui::CreateUI("Deco2", canvas->transform())->AddComponent<DalmAnim>();
     EXPECT_EQ(DalmAnim::Instance(), anim);
     EXPECT_NE(first, anim);
     anim->one = one->transform();

@@ -30,13 +30,13 @@ class WidgetRelayTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        canvas = GameObject::CreateUI("Canvas");
+        canvas = ui::CreateUI("Canvas");
         canvas->AddComponent<Canvas>();
     }
     // A widget of the given size centred at a screen point.
     template <typename G = Image>
     GameObject* Box(const std::string& name, Transform* parent, glm::vec2 centre, glm::vec2 size = {200, 100}) {
-        GameObject* go = GameObject::CreateUI(name, parent);
+        GameObject* go = ui::CreateUI(name, parent);
         RectTransform* rt = Rt(go);
         rt->anchorMin = rt->anchorMax = {0, 0};
         rt->sizeDelta = size;
@@ -202,7 +202,7 @@ TEST_F(WidgetRelayTest, RaycasterReportsOnlyTheTopMostTargetOfItsCanvas) {
     // Off the screen, and a nested canvas's own graphics, report nothing.
     e.position = {-5, 500};
     raycaster->Raycast(e, results);
-    GameObject* nested = GameObject::CreateUI("Nested", canvas->transform());
+    GameObject* nested = ui::CreateUI("Nested", canvas->transform());
     nested->AddComponent<Canvas>();
     Box("Popup", nested->transform(), {200, 200});
     e.position = {200, 200};

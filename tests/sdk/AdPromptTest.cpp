@@ -20,11 +20,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterSdkUiContent();
-        canvas = engine::GameObject::CreateUI("Canvas");
+        canvas = engine::ui::CreateUI("Canvas");
         canvas->AddComponent<engine::ui::Canvas>();
     }
     OpenAD* AddOpener(const char* name, float x) {
-        engine::GameObject* go = engine::GameObject::CreateUI(name, canvas->transform());
+        engine::GameObject* go = engine::ui::CreateUI(name, canvas->transform());
         static_cast<engine::ui::RectTransform*>(go->transform())->anchoredPosition = glm::vec2(x, 700.0f);
         go->AddComponent<engine::ui::Image>();
         auto* button = go->AddComponent<engine::ui::Button>();

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/EnumADName.h"
-#include "sdk/EnumDotData.h"
-#include "sdk/EnumDotEvent.h"
-#include "sdk/EnumDotItem.h"
+#include "foundation/analytics/EnumADName.h"
+#include "foundation/analytics/EnumDotData.h"
+#include "foundation/analytics/EnumDotEvent.h"
+#include "foundation/analytics/EnumDotItem.h"
 #include "sdk/KVItems.h"
 #include "sdk/ReportDataCreator.h"
 #include "sdk/ShuShu.h"

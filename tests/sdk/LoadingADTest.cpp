@@ -11,6 +11,7 @@
 #include "engine/host/Host.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
 #include "sdk/LoadingAD.h"
@@ -31,7 +32,7 @@ protected:
         EngineTest::SetUp();
         RegisterSdkUiContent();
         engine::SceneManager::Register("AdScene", [] {
-            engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+            engine::GameObject* canvas = engine::ui::CreateUI("Canvas");
             canvas->AddComponent<engine::ui::Canvas>();
             engine::Instantiate(*engine::Resources::LoadTemplate("Prefabs/LoadingAD"), canvas->transform());
         });

@@ -29,7 +29,7 @@ protected:
     }
     bool NetErrShown() {
         auto* panels = Quillet::PanelManager::Instance();
-        auto* panel = panels ? panels->neterr.get() : nullptr;
+        auto* panel = panels ? panels->Panel<NetErrPanel>("NetErrPanel") : nullptr;
         return panel && panel->gameObject()->activeInHierarchy() &&
                panel->transform()->GetChild(0)->localScale.x > 0.99f;
     }
@@ -56,7 +56,7 @@ TEST_F(LoadingScenesTest, ASecondStartWithoutANetworkKeepsTheBarPausedBehindTheE
     ASSERT_TRUE(ReachScene("LoadHall", 5));
     ASSERT_TRUE(StepUntil([&] { return NetErrShown(); }, 30));
     Step(60 * 14);
-    EXPECT_TRUE(Quillet::PanelManager::Instance()->loadhall->isPause);
+    EXPECT_TRUE(Quillet::PanelManager::Instance()->Panel<LoadHallPanel>("LoadHallPanel")->isPause);
     Files::Flush();
     Step();
     auto text = Files::ReadAll(Host::AnalyticsPath()).value_or("");
@@ -82,7 +82,7 @@ TEST_F(LoadingScenesTest, TheStartUpPanelOpensTheErrorPanelAfterTwelveSeconds) {
     Boot();
     ASSERT_TRUE(ReachScene("LoadHall", 5));
     // Hold the checks back: the catalogue never reports success.
-    auto* panel = Quillet::PanelManager::Instance()->loadhall.get();
+    auto* panel = Quillet::PanelManager::Instance()->Panel<LoadHallPanel>("LoadHallPanel");
     ASSERT_NE(panel, nullptr);
     Step(1); // the scene's start step registers the checks and asks for the region
     EventCenter::RemoveListener(EventEnum::LoadHall, FindObjectOfType<LoadHallScene>(), &LoadHallScene::StartInit);

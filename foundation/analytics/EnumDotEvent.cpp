@@ -1,4 +1,4 @@
-#include "sdk/EnumDotEvent.h"
+#include "foundation/analytics/EnumDotEvent.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "sdk/EnumDotData.h"
+#include "foundation/analytics/EnumDotData.h"
 
 #include <array>
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <utility>
 
-#include "sdk/EnumADName.h"
-#include "sdk/EnumDotData.h"
-#include "sdk/EnumDotEvent.h"
-#include "sdk/EnumDotItem.h"
+#include "foundation/analytics/EnumADName.h"
+#include "foundation/analytics/EnumDotData.h"
+#include "foundation/analytics/EnumDotEvent.h"
+#include "foundation/analytics/EnumDotItem.h"
 
 // An analytics name or label: a text, or a value of the vocabulary, which
 // is sent by its name.

@@ -1,4 +1,4 @@
-#include "sdk/DotValue.h"
+#include "foundation/analytics/DotValue.h"
 
 #include <charconv>
 #include <cmath>

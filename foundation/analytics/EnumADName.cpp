@@ -1,4 +1,4 @@
-#include "sdk/EnumADName.h"
+#include "foundation/analytics/EnumADName.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "sdk/EnumDotItem.h"
+#include "foundation/analytics/EnumDotItem.h"
 
 #include <array>
 
