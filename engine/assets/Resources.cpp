@@ -1,28 +1,15 @@
 #include "engine/assets/Resources.h"
 
 #include <deque>
-#include <filesystem>
+#include <utility>
 
-#include "engine/files/Files.h"
-
-#ifndef BEATLANE_PACKAGE_DIR
-#define BEATLANE_PACKAGE_DIR "data"
-#endif
+#include "engine/files/PackageFiles.h"
 
 namespace engine {
 namespace {
 std::deque<Prefab>& Templates() {
     static std::deque<Prefab> templates;
     return templates;
-}
-std::string packageDir;
-
-bool SafeResourcePath(const std::string& path) {
-    if (path.empty() || path.front() == '/') return false;
-    std::filesystem::path p(path);
-    for (auto& part : p)
-        if (part == "..") return false;
-    return true;
 }
 } // namespace
 
@@ -51,37 +38,11 @@ std::vector<const Prefab*> Resources::LoadAllTemplates(const std::string& folder
     return out;
 }
 
-const std::string& Resources::PackageDir() {
-    if (packageDir.empty()) {
-        const char* env = std::getenv("BEATLANE_PACKAGE_DIR");
-        packageDir = env && *env ? env : BEATLANE_PACKAGE_DIR;
-    }
-    return packageDir;
-}
-
-void Resources::SetPackageDir(std::string dir) { packageDir = std::move(dir); }
-
-std::string Resources::FilePath(const std::string& path) {
-    if (!SafeResourcePath(path)) return "";
-    namespace fs = std::filesystem;
-    fs::path base = fs::path(PackageDir()) / path;
-    std::error_code ec;
-    if (fs::is_regular_file(base, ec)) return base.string();
-    for (const char* ext : {".json", ".txt", ".bytes", ".png", ".jpg", ".mp3", ".ogg", ".wav"}) {
-        fs::path p = base;
-        p += ext;
-        if (fs::is_regular_file(p, ec)) return p.string();
-    }
-    return "";
-}
-
-std::optional<std::string> Resources::LoadBytes(const std::string& path) {
-    std::string file = FilePath(path);
-    if (file.empty()) return std::nullopt;
-    return Files::ReadAll(file);
-}
-
-std::optional<std::string> Resources::LoadText(const std::string& path) { return LoadBytes(path); }
+const std::string& Resources::PackageDir() { return PackageFiles::PackageDir(); }
+void Resources::SetPackageDir(std::string dir) { PackageFiles::SetPackageDir(std::move(dir)); }
+std::string Resources::FilePath(const std::string& path) { return PackageFiles::FilePath(path); }
+std::optional<std::string> Resources::LoadBytes(const std::string& path) { return PackageFiles::LoadBytes(path); }
+std::optional<std::string> Resources::LoadText(const std::string& path) { return PackageFiles::LoadText(path); }
 
 void Resources::ClearTemplates() { Templates().clear(); }
 

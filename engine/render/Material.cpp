@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Resources.h"
+#include "engine/files/PackageFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/ShutdownHook.h"
 
@@ -81,7 +81,7 @@ std::shared_ptr<Material> Material::Load(const std::string& path) {
     std::shared_ptr<Material> m;
     std::string why = "none registered and no file";
     if (auto f = r.factories.find(path); f != r.factories.end()) m = f->second();
-    else if (auto text = Resources::LoadText(path)) m = Parse(*text, &why);
+    else if (auto text = PackageFiles::LoadText(path)) m = Parse(*text, &why);
     if (!m) {
         if (r.warned.insert(path).second) Log::Warning("no material \"" + path + "\": " + why);
         return nullptr;

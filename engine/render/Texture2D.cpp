@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/assets/Resources.h"
+#include "engine/files/PackageFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/ShutdownHook.h"
 
@@ -67,7 +67,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<Texture2D> t;
     std::string error = "no such picture";
-    if (auto bytes = Resources::LoadBytes(path)) t = Decode(*bytes, &error);
+    if (auto bytes = PackageFiles::LoadBytes(path)) t = Decode(*bytes, &error);
     if (t) t->name = path;
     else Log::Warning("cannot load picture \"" + path + "\": " + error);
     return cache[path] = t;
