@@ -13,7 +13,7 @@
 #include "run/GameScriptNodeManager.h"
 #include "run/Role.h"
 #include "run/ScreeVibration.h"
-#include "sdk/EnumDotData.h"
+#include "foundation/analytics/EnumDotData.h"
 
 namespace {
 // The frame of the last heart a bomb took: two bombs touched in one contact

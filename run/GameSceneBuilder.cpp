@@ -222,16 +222,16 @@ GameObject* BuildPlayer(GameScriptNodeManager& registry) {
 }
 
 void BuildLevelTip(GameScriptNodeManager& registry) {
-    GameObject* root = GameObject::CreateUI("TipCanvas");
+    GameObject* root = engine::ui::CreateUI("TipCanvas");
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 5;
-    GameObject* bg = GameObject::CreateUI("bgtip", root->transform());
+    GameObject* bg = engine::ui::CreateUI("bgtip", root->transform());
     bg->AddComponent<engine::ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
     registry.bgtip = bg->AddComponent<engine::ui::CanvasGroup>();
-    registry.bgtipLight = GameObject::CreateUI("light", bg->transform())->AddComponent<engine::ui::Image>();
+    registry.bgtipLight = engine::ui::CreateUI("light", bg->transform())->AddComponent<engine::ui::Image>();
     bg->SetActive(false);
     for (const char* name : {"hardTip", "hellTip"}) {
-        auto* tip = GameObject::CreateUI(name, root->transform())->AddComponent<engine::Animator>();
+        auto* tip = engine::ui::CreateUI(name, root->transform())->AddComponent<engine::Animator>();
         tip->AddClip(GameScriptNodeManager::kTipClip, L::kLevelTipSeconds);
         tip->SetEnabled(false);
         (std::string(name) == "hardTip" ? registry.hardTip : registry.hellTip) = tip;
@@ -239,17 +239,17 @@ void BuildLevelTip(GameScriptNodeManager& registry) {
 }
 
 void BuildBackground(Role& role) {
-    GameObject* root = GameObject::CreateUI("BgCanvas");
+    GameObject* root = engine::ui::CreateUI("BgCanvas");
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = -10;
-    GameObject* bg3 = GameObject::CreateUI("bg3", root->transform());
+    GameObject* bg3 = engine::ui::CreateUI("bg3", root->transform());
     bg3->AddComponent<engine::ui::Image>();
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(bg3->transform());
     rect->anchoredPosition = {0.0f, 150.0f};
     role.bg3 = rect;
     auto* bounce = root->AddComponent<BgTwoVibAndColor>();
     bounce->myrectT = rect;
-    GameObject* moon = GameObject::CreateUI("yue", bg3->transform());
+    GameObject* moon = engine::ui::CreateUI("yue", bg3->transform());
     moon->AddComponent<engine::ui::Image>();
     bounce->yue = moon->transform();
 }

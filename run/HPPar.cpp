@@ -13,7 +13,7 @@ void HPPar::RemoveEvent() { EventCenter::RemoveListener(EventEnum::HPUI, this, &
 
 void HPPar::AddHeart() {
     engine::GameObject* heart = hpPrefab ? engine::Instantiate(*hpPrefab, transform())
-                                         : engine::GameObject::CreateUI("hp", transform());
+                                         : engine::ui::CreateUI("hp", transform());
     engine::Transform* t = heart->transform();
     t->localPosition = glm::vec3(0.0f);
     t->localScale = glm::vec3(1.0f);

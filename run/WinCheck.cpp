@@ -18,7 +18,7 @@
 #include "run/Role.h"
 #include "run/ScoreManager.h"
 #include "run/use_skill_scene.h"
-#include "sdk/EnumDotData.h"
+#include "foundation/analytics/EnumDotData.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
 
