@@ -55,6 +55,10 @@ function(beatlane_layer name)
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${view}/${dir} SYMBOLIC)
   endforeach()
 
+  # For the check that a library cannot see the folders above it.
+  list(JOIN visible "," visible_text)
+  set_property(GLOBAL APPEND PROPERTY BEATLANE_LAYER_MANIFEST "${name}|${view}|${visible_text}")
+
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PRIVATE ${view})
@@ -63,4 +67,16 @@ function(beatlane_layer name)
     add_library(${name} INTERFACE ${headers})
     target_link_libraries(${name} INTERFACE ${L_DEPS})
   endif()
+endfunction()
+
+# A test that proves the rule for every library built so far (call after the
+# last layer): each folder a library may not see fails to include.
+function(beatlane_layer_check)
+  get_property(manifest GLOBAL PROPERTY BEATLANE_LAYER_MANIFEST)
+  list(JOIN manifest "\n" text)
+  file(WRITE ${BEATLANE_LAYER_ROOT}/manifest.txt "${text}\n")
+  add_test(NAME LayerIncludeRule
+           COMMAND ${CMAKE_COMMAND} -DMANIFEST=${BEATLANE_LAYER_ROOT}/manifest.txt -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+                   -DWORK_DIR=${BEATLANE_LAYER_ROOT}/probes -DCXX=${CMAKE_CXX_COMPILER}
+                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
 endfunction()
