@@ -1,0 +1,398 @@
+#include "run/GameCanvas.h"
+
+#include <string>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/FpsManager.h"
+#include "foundation/PointerHandleEvent.h"
+#include "foundation/SetTextStr.h"
+#include "run/DialogPanel.h"
+#include "run/GameScriptNodeManager.h"
+#include "run/GameUI.h"
+#include "run/GameUIManager.h"
+#include "run/HPPar.h"
+#include "run/LRoffset.h"
+#include "run/PuaseUI.h"
+#include "run/Remake.h"
+#include "run/StartInit.h"
+#include "run/TopPar.h"
+#include "run/sliderBtn.h"
+#include "run/tips.h"
+#include "sdk/LoadingAD.h"
+
+namespace {
+using engine::GameObject;
+using engine::Transform;
+using engine::ui::RectTransform;
+
+// The look of the run's pages, in reference pixels (1080 x 1920).
+constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
+constexpr glm::vec4 kPanel{0.10f, 0.10f, 0.18f, 0.92f};
+constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
+constexpr glm::vec4 kCyan{0.0f, 0.89f, 1.0f, 1.0f};
+constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr glm::vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr glm::vec2 kSideButton{150.0f, 150.0f};
+constexpr glm::vec2 kWideButton{420.0f, 130.0f};
+constexpr glm::vec2 kHint{700.0f, 360.0f};
+
+RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+GameObject* Node(const char* name, Transform* parent, glm::vec2 pos = {0, 0}, glm::vec2 size = {100, 100},
+                 glm::vec2 anchor = {0.5f, 0.5f}) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    RectTransform* rt = Rect(go);
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+}
+
+void Stretch(GameObject* go) {
+    RectTransform* rt = Rect(go);
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    rt->anchoredPosition = glm::vec2(0.0f);
+}
+
+engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::ui::Text* Words(GameObject* go, const std::string& text, int fontSize, bool rich = false,
+                        engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter) {
+    auto* t = go->AddComponent<engine::ui::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->richText = rich;
+    t->alignment = align;
+    return t;
+}
+
+engine::ui::Text* Label(const char* name, Transform* parent, const std::string& text, int fontSize,
+                        glm::vec2 pos = {0, 0}, glm::vec2 size = {600, 80}) {
+    return Words(Node(name, parent, pos, size), text, fontSize);
+}
+
+engine::ui::Button* MakeButton(const char* name, Transform* parent, const std::string& label, glm::vec2 pos,
+                               glm::vec2 size, glm::vec4 color = kAccent, glm::vec2 anchor = {0.5f, 0.5f}) {
+    GameObject* go = Node(name, parent, pos, size, anchor);
+    auto* button = go->AddComponent<engine::ui::Button>();
+    button->targetGraphic = Picture(go, color, true);
+    if (!label.empty()) {
+        GameObject* text = GameObject::CreateUI("Text", go->transform());
+        Stretch(text);
+        Words(text, label, 36);
+    }
+    return button;
+}
+
+// A page: a full-screen canvas group, shown and taking touches or not.
+GameObject* MakePage(const char* name, Transform* canvas, bool shown) {
+    GameObject* page = GameObject::CreateUI(name, canvas);
+    Stretch(page);
+    auto* group = page->AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->blocksRaycasts = shown;
+    return page;
+}
+
+// A value bar: a slider only code moves, or one the player drags.
+engine::ui::Slider* MakeSlider(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, bool interactable) {
+    GameObject* go = Node(name, parent, pos, size);
+    Picture(go, {0.2f, 0.2f, 0.3f, 1.0f}, interactable);
+    GameObject* fill = GameObject::CreateUI("Fill", go->transform());
+    Stretch(fill);
+    Picture(fill, kCyan);
+    auto* slider = go->AddComponent<engine::ui::Slider>();
+    slider->fillRect = Rect(fill);
+    slider->interactable = interactable;
+    return slider;
+}
+
+void BuildTopBar(GameObject* page) {
+    Transform* t = page->transform();
+    auto* bar = page->AddComponent<TopPar>();
+    bar->back = MakeButton("back", t, "<", {bar->backwai, -80}, {110, 110}, kGrey, {0.0f, 1.0f});
+    engine::ui::Text* best = Label("highScore", t, "", 40, {-120, -80}, {300, 70});
+    Rect(best->gameObject())->anchorMin = Rect(best->gameObject())->anchorMax = {1.0f, 1.0f};
+    best->transform()->localScale = glm::vec3(0.0f);
+    bar->highScore = best;
+    GameObject* view = Node("viewRectMusic", t, {0, bar->namewai}, {520, 70}, {0.5f, 1.0f});
+    view->AddComponent<engine::ui::RectMask2D>();
+    bar->viewRectMusic = Rect(view);
+    GameObject* name = Node("musicName", view->transform(), {0, 0}, {0, 70});
+    Rect(name)->pivot = {0.0f, 0.5f};
+    bar->musicName = Words(name, "", 44, false, engine::ui::TextAnchor::MiddleLeft);
+    bar->rectMusicName = Rect(name);
+}
+
+tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
+    Transform* t = page->transform();
+    auto* start = page->AddComponent<StartInit>();
+    GameObject* lrvi = Node("lrvi", t, {start->lrviwai, 200}, kSideButton, {0.0f, 0.5f});
+    start->lrvi = Rect(lrvi);
+    start->lrSpeed = MakeButton("lrSpeed", lrvi->transform(), "Speed", {0, 0}, kSideButton);
+    GameObject* rolepar = Node("rolepar", t, {start->rolewai, 200}, kSideButton, {1.0f, 0.5f});
+    start->rolepar = Rect(rolepar);
+    start->roleChoose = MakeButton("roleChoose", rolepar->transform(), "Skin", {0, 0}, kSideButton);
+    GameObject* adhpp = Node("adhpp", t, {start->hpwai, 20}, kSideButton, {1.0f, 0.5f});
+    start->adhpp = Rect(adhpp);
+    start->addHP = MakeButton("addHP", adhpp->transform(), "+2", {0, 0}, kSideButton);
+
+    GameObject* tipss = Node("tipss", t, {0, -420}, kHint);
+    tipss->transform()->localScale = glm::vec3(0.0f);
+    start->tipss = Rect(tipss);
+    GameObject* hintGo = Node("tips", tipss->transform(), {0, 0}, kHint);
+    Picture(hintGo, {1.0f, 1.0f, 1.0f, 0.15f}, true);
+    GameObject* tipTextGo = Node("tipText", hintGo->transform(), {0, 220}, {700, 80});
+    Words(tipTextGo, "", 40);
+    auto* binder = tipTextGo->AddComponent<SetTextStr>();
+    Label("hand", hintGo->transform(), "Touch and drag to start", 42);
+    auto* hint = hintGo->AddComponent<tips>();
+    hint->event_handle = hintGo->AddComponent<PointerHandleEvent>();
+    hint->tipText = binder;
+    start->ttt = hint;
+
+    GameObject* fly = Node("hpAddAnim", t, {0, 0}, {120, 80});
+    Words(fly, "+2", 44);
+    fly->SetActive(false);
+    start->hpAddAnim = Rect(fly);
+    start->hppar = hppar;
+    return hint;
+}
+
+void BuildRevivePage(GameObject* page) {
+    Transform* t = page->transform();
+    Picture(page, kDim, true);
+    auto* revive = page->AddComponent<Remake>();
+    GameObject* title = Node("tipss", t, {0, revive->tipwai}, {900, 140}, {0.5f, 1.0f});
+    Words(title, "Continue?", 64);
+    revive->tipss = Rect(title);
+
+    GameObject* adss = Node("adss", t, {0, -250}, kWideButton);
+    adss->transform()->localScale = glm::vec3(0.0f);
+    revive->adss = Rect(adss);
+    engine::ui::Button* cont = MakeButton("adunlock", adss->transform(), "", {0, 0}, kWideButton);
+    GameObject* contText = GameObject::CreateUI("Text", cont->transform());
+    Stretch(contText);
+    Words(contText, "Revive", 44);
+    GameObject* icon = Node("ADIcon", cont->transform(), {-150, 0}, {80, 60});
+    Picture(icon, {1.0f, 1.0f, 1.0f, 1.0f});
+    revive->adunlock = cont;
+
+    GameObject* backs = Node("backs", t, {0, -450}, {300, 100});
+    backs->transform()->localScale = glm::vec3(0.0f);
+    revive->backs = Rect(backs);
+    revive->back = MakeButton("back", backs->transform(), "No, thanks", {0, 0}, {300, 100}, kGrey);
+
+    GameObject* circles = Node("circles", t, {0, 150}, {360, 360});
+    circles->transform()->localScale = glm::vec3(0.0f);
+    auto* ring = Picture(Node("circle", circles->transform(), {0, 0}, {360, 360}), kCyan);
+    ring->type = engine::ui::Image::Type::Filled;
+    revive->circles = Rect(circles);
+    revive->WaitNum = Label("WaitNum", t, "4", 120, {0, 150}, {200, 160});
+    revive->ReviveTip = Rect(Label("ReviveTip", t, "Free revive", 40, {0, -120})->gameObject());
+    revive->Protect = Rect(Label("Protect", t, "Full hearts again", 36, {0, -60})->gameObject());
+}
+
+GameUI* BuildHud(GameObject* page) {
+    Transform* t = page->transform();
+    // Fields are set first: the display finds its texts when it wakes.
+    GameObject* sliderGame = Node("sliderGame", t, {0, 77}, {800, 120}, {0.5f, 1.0f});
+    engine::ui::Slider* bar = MakeSlider("slider", sliderGame->transform(), {0, -40}, {700, 30}, false);
+    GameObject* starsGo = Node("stars", sliderGame->transform(), {0, -40}, {700, 60});
+
+    GameObject* scoreGo = Node("Score", t, {100, -170}, {400, 90}, {0.0f, 1.0f});
+    Words(scoreGo, "", 64);
+    GameObject* addGo = Node("addScore", scoreGo->transform(), {0, -70}, {300, 60});
+    Words(addGo, "", 40);
+
+    GameObject* skillGame = Node("skillGame", t, {-27, 300}, {140, 140}, {0.0f, 0.0f});
+    GameObject* glowGo = Node("skillBgLight", skillGame->transform(), {0, 0}, {160, 160});
+    auto* glow = Picture(glowGo, {1.0f, 0.9f, 0.4f, 0.5f});
+    GameObject* gaugeGo = Node("skill", skillGame->transform(), {0, 0}, {140, 140});
+    auto* gauge = Picture(gaugeGo, kAccent);
+    gauge->type = engine::ui::Image::Type::Filled;
+    gauge->material = std::make_shared<engine::Material>();
+    gauge->material->name = "SkillGauge";
+    gauge->material->shader = engine::Material::Shader::Glow;
+    gauge->material->SetFloat("_Glow", 1.0f);
+    GameObject* skillTipGo = Node("skillTip", t, {-224, -107}, {300, 80}, {0.0f, 0.5f});
+    Words(skillTipGo, "SKILL!", 48);
+    skillTipGo->SetActive(false);
+
+    GameObject* tipGo = Node("perfectTip", t, {0, 300}, {420, 120});
+    Picture(tipGo, {1.0f, 1.0f, 1.0f, 0.0f});
+    GameObject* tipText = GameObject::CreateUI("Text", tipGo->transform());
+    Stretch(tipText);
+    Words(tipText, "", 52, true);
+    tipGo->SetActive(false);
+
+    engine::ui::Button* pause = MakeButton("puase", t, "II", {-90, -90}, {110, 110}, kGrey, {1.0f, 1.0f});
+
+    GameObject* coinGo = Node("coin", t, {0, 520}, {260, 90});
+    GameObject* coinBg = Node("coinbg", coinGo->transform(), {0, 0}, {260, 90});
+    Picture(coinBg, kAccent);
+    GameObject* coinText = Node("Text", coinGo->transform(), {0, 0}, {260, 90});
+    Words(coinText, "", 44);
+    coinGo->SetActive(false);
+
+    GameObject* hearts = Node("hppar", t, {140, -280}, {360, 80}, {0.0f, 1.0f});
+    hearts->transform()->localScale = glm::vec3(0.0f);
+    auto* heartsBar = hearts->AddComponent<HPPar>();
+    GameObject* flash = Node("guang", t, {0, 0}, kScreen);
+    Picture(flash, {1.0f, 0.2f, 0.2f, 0.0f});
+    flash->SetActive(false);
+    heartsBar->guang = flash->GetComponent<engine::ui::Image>();
+
+    auto* hud = page->AddComponent<GameUI>();
+    hud->slider = bar;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "star" + std::to_string(i);
+        GameObject* s = Node(name.c_str(), starsGo->transform(), {-350.0f + 700.0f * (i == 0 ? GameUI::kStar1 : i == 1 ? GameUI::kStar2 : GameUI::kStar3), 0}, {60, 60});
+        hud->stars[i] = Picture(s, kGrey);
+    }
+    hud->perfectTip = tipGo;
+    hud->skill = gauge;
+    hud->skillTip = skillTipGo;
+    hud->skillTipRt = Rect(skillTipGo);
+    hud->skillBgLight = glow;
+    hud->puase = pause;
+    hud->coin = Rect(coinGo);
+    hud->sliderGame = Rect(sliderGame);
+    hud->scoreGame = Rect(scoreGo);
+    hud->skillGame = Rect(skillGame);
+    hud->hppar = Rect(hearts);
+    return hud;
+}
+
+// The two settings tabs share their frame: child 0 the panel, child 1 the
+// confirm button's holder.
+GameObject* TabFrame(GameObject* page, const char* title, engine::ui::Button*& confirm, float confirmX) {
+    Picture(page, kDim, true);
+    GameObject* bg = Node("Bg", page->transform(), {0, DialogPanel::kOutY}, {900, 900});
+    Picture(bg, kPanel, true);
+    Label("Title", bg->transform(), title, 52, {0, 370});
+    GameObject* holder = Node("Comfirm", page->transform(), {confirmX, -560}, kWideButton);
+    confirm = MakeButton("comfirm", holder->transform(), "OK", {0, 0}, kWideButton);
+    holder->SetActive(false);
+    return bg;
+}
+
+LRoffset* BuildSensitivityPage(GameObject* page) {
+    engine::ui::Button* confirm = nullptr;
+    GameObject* bg = TabFrame(page, "Sensitivity", confirm, 41.0f);
+    Transform* b = bg->transform();
+    GameObject* presets = Node("Btn", b, {0, 150}, {800, 150});
+    const char* names[3] = {"low", "middle", "high"};
+    const char* marks[3] = {"Cs", "Cs1", "Cs2"};
+    const char* labels[3] = {"Low", "Middle", "High"};
+    for (int i = 0; i < 3; ++i) {
+        engine::ui::Button* preset = MakeButton(names[i], presets->transform(), labels[i], {-260.0f + 260.0f * i, 0}, {220, 110}, kGrey);
+        GameObject* mark = Node(marks[i], preset->transform(), {0, -70}, {200, 12});
+        Picture(mark, kAccent);
+        mark->SetActive(false);
+    }
+    Label("valueText", b, "15.00", 48, {0, 0}, {300, 80});
+    engine::ui::Slider* slider = MakeSlider("value", b, {0, -100}, {700, 40}, true);
+    engine::ui::Button* close = MakeButton("close", b, "X", {390, 390}, {90, 90}, kGrey);
+    engine::ui::Button* tab = MakeButton("openVib", b, "Effects", {200, 260}, {260, 90}, kGrey);
+    auto* lr = page->AddComponent<LRoffset>();
+    lr->comfirm = confirm;
+    lr->close = close;
+    lr->valueC = slider;
+    lr->openViCloseLr = tab;
+    return lr;
+}
+
+void BuildSwitchPage(GameObject* page, LRoffset* lr) {
+    engine::ui::Button* confirm = nullptr;
+    GameObject* bg = TabFrame(page, "Effects", confirm, 32.59998f);
+    Transform* b = bg->transform();
+    auto* switches = page->AddComponent<sliderBtn>();
+    const char* names[2] = {"hitEffect", "screenShake"};
+    const char* labels[2] = {"Hit effects", "Screen shake"};
+    for (int i = 0; i < 2; ++i) {
+        const float y = 120.0f - 200.0f * i;
+        Label(labels[i], b, labels[i], 40, {-180, y}, {400, 80});
+        engine::ui::Button* button = MakeButton(names[i], b, "", {250, y}, {200, 90}, kGrey);
+        // The knob only shows the state; the press goes to the switch.
+        engine::ui::Slider* knob = MakeSlider("Slider", button->transform(), {0, 0}, {180, 70}, false);
+        knob->gameObject()->GetComponent<engine::ui::Image>()->raycastTarget = false;
+        switches->objs[i] = button;
+    }
+    switches->offOpen = MakeButton("openLR", b, "Sensitivity", {-200, 260}, {260, 90}, kGrey);
+    switches->comfirm = confirm;
+    switches->lroo = lr;
+}
+
+void BuildPausePage(GameObject* page) {
+    Transform* t = page->transform();
+    Picture(page, kDim, true);
+    auto* pause = page->AddComponent<PuaseUI>();
+    GameObject* text = Node("text", t, {0, 300}, {800, 140});
+    Words(text, "Paused", 72);
+    text->transform()->localScale = glm::vec3(0.0f);
+    pause->text = Rect(text);
+    GameObject* resumert = Node("resumert", t, {0, -50}, kWideButton);
+    resumert->transform()->localScale = glm::vec3(0.0f);
+    pause->resumert = Rect(resumert);
+    pause->resume = MakeButton("resume", resumert->transform(), "Resume", {0, 0}, kWideButton);
+    pause->stop = MakeButton("stop", t, "End run", {0, -260}, kWideButton, kGrey);
+}
+} // namespace
+
+void BuildGameCanvas(GameScriptNodeManager& registry) {
+    GameObject* root = GameObject::CreateUI("Canvas");
+    Rect(root)->sizeDelta = kScreen;
+    registry.canvas = root->AddComponent<engine::ui::Canvas>();
+    Transform* c = root->transform();
+
+    GameObject* pages[GameUIManager::kPageCount] = {
+        MakePage("TopPar", c, true),    MakePage("StartInit", c, true), MakePage("Remake", c, false),
+        MakePage("GameUI", c, false),   MakePage("RolePage", c, false), MakePage("LRoffset", c, false),
+        MakePage("sliderBtn", c, false), MakePage("PuaseUI", c, false),
+    };
+    BuildTopBar(pages[GameUIManager::Top]);
+    BuildRevivePage(pages[GameUIManager::Remake]);
+    GameUI* hud = BuildHud(pages[GameUIManager::GameUI]);
+    registry.gameUI = hud;
+    registry.COIN = hud->coin;
+    tips* hint = BuildStartPage(pages[GameUIManager::StartInit], hud->hppar.get());
+    registry.touch_tips = hint;
+    registry.touchControl = hint->gameObject();
+    LRoffset* lr = BuildSensitivityPage(pages[GameUIManager::LR]);
+    BuildSwitchPage(pages[GameUIManager::Vib], lr);
+    BuildPausePage(pages[GameUIManager::Pause]);
+
+    auto* switcher = root->AddComponent<GameUIManager>();
+    for (int i = 0; i < GameUIManager::kPageCount; ++i)
+        switcher->goups[static_cast<std::size_t>(i)] = pages[i]->GetComponent<engine::ui::CanvasGroup>();
+    registry.gameUiManager = switcher;
+
+    // Above every page.
+    if (const engine::Prefab* prefab = engine::Resources::LoadTemplate("Prefabs/LoadingAD")) {
+        GameObject* overlay = engine::Instantiate(*prefab, c);
+        registry.loadAD = overlay->GetComponent<LoadingAD>();
+    } else {
+        engine::Log::Error("GameCanvas: missing template Prefabs/LoadingAD");
+    }
+
+    GameObject::Create("FpsManager")->AddComponent<FpsManager>();
+}
