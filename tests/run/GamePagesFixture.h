@@ -59,13 +59,13 @@ protected:
     }
 
     // Loads the scene for a player with this play count (0: a new player).
-    void Open(int playNum, const std::string& exLevel = "") {
+    void Open(int playNum, const std::string& exLevel = "", const std::string& songName = kSong) {
         ConfigCenter* config = ConfigCenter::Instance();
         config->SetPlay_num(playNum);
         config->SetIsNewPlayer(playNum == 0);
         MusicCenter* music = MusicCenter::Instance();
         music->musicItem.musicId = "US001";
-        music->musicItem.musicName = kSong;
+        music->musicItem.musicName = songName;
         music->musicItem.ex_level = exLevel;
         PlayerCenter::Instance()->hp = 3;
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
