@@ -86,9 +86,13 @@ protected:
         engine::Transform* t = canvas ? canvas->transform()->Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
     }
-    static engine::ui::CanvasGroup* Group(int page) { return Pages()->goups[static_cast<std::size_t>(page)].get(); }
-    static bool Shown(int page) { return Group(page)->alpha == 1.0f; }
-    static bool Touchable(int page) { return Group(page)->blocksRaycasts; }
+    // Null once the scene is gone.
+    static engine::ui::CanvasGroup* Group(int page) {
+        GameUIManager* pages = Registry() ? Pages() : nullptr;
+        return pages ? pages->goups[static_cast<std::size_t>(page)].get() : nullptr;
+    }
+    static bool Shown(int page) { return Group(page) && Group(page)->alpha == 1.0f; }
+    static bool Touchable(int page) { return Group(page) && Group(page)->blocksRaycasts; }
 
     // A finger put down on the start page's hint and lifted again.
     static void TouchHint() { engine::ui::Press(kHintPath); }
