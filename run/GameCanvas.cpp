@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -233,6 +234,7 @@ GameUI* BuildHud(GameObject* page) {
     gauge->material->name = "SkillGauge";
     gauge->material->shader = engine::Material::Shader::Glow;
     gauge->material->SetFloat("_Glow", 1.0f);
+    auto* dian = Node("dian", skillGame->transform(), {0, 0}, {140, 140})->AddComponent<engine::ParticleSystem>();
     GameObject* skillTipGo = Node("skillTip", t, {-224, -107}, {300, 80}, {0.0f, 0.5f});
     Words(skillTipGo, "SKILL!", 48);
     skillTipGo->SetActive(false);
@@ -242,6 +244,7 @@ GameUI* BuildHud(GameObject* page) {
     GameObject* tipText = GameObject::CreateUI("Text", tipGo->transform());
     Stretch(tipText);
     Words(tipText, "", 52, true);
+    auto* sparks = Node("perfectTipLizi", tipGo->transform(), {0, 0}, {420, 120})->AddComponent<engine::ParticleSystem>();
     tipGo->SetActive(false);
 
     engine::ui::Button* pause = MakeButton("puase", t, "II", {-90, -90}, {110, 110}, kGrey, {1.0f, 1.0f});
@@ -269,6 +272,8 @@ GameUI* BuildHud(GameObject* page) {
         hud->stars[i] = Picture(s, kGrey);
     }
     hud->perfectTip = tipGo;
+    hud->perfectTipLizi = sparks;
+    hud->dian = dian;
     hud->skill = gauge;
     hud->skillTip = skillTipGo;
     hud->skillTipRt = Rect(skillTipGo);

@@ -25,6 +25,7 @@ constexpr float kCloseCoinDelay = 0.3f;
 constexpr float kAddScoreShown = 0.1f;
 constexpr float kGaugeGlowFired = 1.5f;
 constexpr float kSkillTipSlide = 0.5f;
+constexpr float kDianReplay = 0.01f;
 
 GameUIManagerBase* Pages() {
     GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
@@ -95,11 +96,13 @@ void GameUI::Start() {
     }
     if (engine::GameObject* tip = perfectTip.get()) {
         engine::Ref<engine::GameObject> tipRef(tip);
+        engine::Ref<engine::ParticleSystem> sparks = perfectTipLizi;
         tipPop_ = engine::tween::Scale(tip->transform(), kTipPopScale, kTipPopTime)
                       .SetEase(engine::tween::Ease::OutBack)
                       .SetAutoKill(false)
                       .SetLink(this)
-                      .OnComplete([tipRef] {
+                      .OnComplete([tipRef, sparks] {
+                          if (auto* p = sparks.get()) p->Stop();
                           if (auto* t = tipRef.get()) t->SetActive(false);
                       });
         tipPop_.Pause();
@@ -192,6 +195,10 @@ void GameUI::ChangeStarNum(int i) {
 void GameUI::OnSkillCharged() {
     Role* character = role.get();
     if (character && character->isSkill) return;
+    if (auto* sparks = dian.get()) {
+        sparks->Stop();
+        Invoke("OpenDian", [this] { OpenDian(); }, kDianReplay);
+    }
     if (skillBgLight && !glowPulse_.IsPlaying()) glowPulse_.Restart();
     skillChargedCount += 1;
     if (auto* gauge = skill.get()) gauge->fillAmount = skillChargedCount / static_cast<float>(skillNeedCount);
@@ -206,6 +213,10 @@ void GameUI::OnSkillCharged() {
         engine::tween::AnchorPos(rt, tipPos2, kSkillTipSlide);
     }
     EventCenter::Dispatch(EventEnum::UseSkill, std::any(use_skill_scene::fill_cube));
+}
+
+void GameUI::OpenDian() {
+    if (auto* sparks = dian.get()) sparks->Play();
 }
 
 void GameUI::SkillTip(const std::any& show) {
@@ -231,6 +242,9 @@ void GameUI::PerfectTip(const std::any& hitArg) {
     }
     Role* character = role.get();
     if (character && character->isSkill) return;
+    if (hit)
+        if (auto* sparks = perfectTipLizi.get())
+            if (!sparks->isPlaying()) sparks->Play();
     if (engine::GameObject* tip = perfectTip.get()) {
         tip->SetActive(true);
         tipPop_.Restart();

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -46,6 +47,7 @@ public:
     engine::Ref<engine::ui::Image> pTImg;
     engine::Ref<engine::ui::Text> ptText;
     std::array<std::shared_ptr<engine::Texture2D>, 2> tipstyle; // 0 hit, 1 miss
+    engine::Ref<engine::ParticleSystem> perfectTipLizi; // played on hits; may be absent
 
     engine::Ref<engine::ui::Text> score;
     engine::Ref<engine::ui::Text> addScore;
@@ -57,6 +59,7 @@ public:
     engine::Ref<engine::ui::RectTransform> skillTipRt;
     glm::vec2 tipPos1{-224.0f, -107.0f};
     glm::vec2 tipPos2{64.0f, -107.0f};
+    engine::Ref<engine::ParticleSystem> dian;    // on the gauge; may be absent
     engine::Ref<engine::ui::Image> skillBgLight; // may be absent
 
     engine::Ref<engine::ui::Button> puase;
@@ -98,6 +101,7 @@ public:
 
 private:
     void CloseAddUI();
+    void OpenDian();
     void CloseCoin();
     void HandOver();
     bool CharacterDown() const;

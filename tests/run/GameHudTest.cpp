@@ -84,6 +84,10 @@ TEST_F(GameHudTest, FiftyChargesFireTheSkillOnceAndChargesDuringItAreNotCounted)
     for (int i = 0; i < 49; ++i) EventCenter::Dispatch(EventEnum::SkillCharged);
     EXPECT_TRUE(fired.empty());
     EXPECT_FLOAT_EQ(Hud()->skill->fillAmount, 49.0f / 50.0f);
+    // The gauge's sparks restart a hundredth after each charge.
+    EXPECT_FALSE(Hud()->dian->isPlaying());
+    Step(1);
+    EXPECT_TRUE(Hud()->dian->isPlaying());
     EventCenter::Dispatch(EventEnum::SkillCharged);
     ASSERT_EQ(fired, std::vector<int>{0});
     EXPECT_TRUE(Hud()->skillTip->activeSelf());
@@ -112,11 +116,14 @@ TEST_F(GameHudTest, TheTipShowsHitsWithTheComboAndMissesButNotDuringTheSkill) {
     EventCenter::Dispatch(EventEnum::PerfectTip, std::any(true));
     EXPECT_EQ(text->text, "<color=white>" + hitText + "</color><color=#00E2FF>x7</color>");
     EXPECT_TRUE(Hud()->perfectTip->activeSelf());
-    Step(40); // the pop ends and hides the tip
+    EXPECT_TRUE(Hud()->perfectTipLizi->isPlaying());
+    Step(40); // the pop ends, stops the sparks and hides the tip
     EXPECT_FALSE(Hud()->perfectTip->activeSelf());
+    EXPECT_FALSE(Hud()->perfectTipLizi->isPlaying());
 
     EventCenter::Dispatch(EventEnum::PerfectTip, std::any(false));
     EXPECT_EQ(text->text, "<color=white>" + missText + "</color>");
+    EXPECT_FALSE(Hud()->perfectTipLizi->isPlaying()) << "no sparks for a miss";
     Step(40);
 
     Character()->isSkill = true;
