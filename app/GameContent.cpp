@@ -10,6 +10,7 @@
 #include "foundation/PlayerCenter.h"
 #include "foundation/SoundManager.h"
 #include "foundation/TestToolsContent.h"
+#include "run/GameCanvas.h"
 #include "run/GetPointPath.h"
 #include "run/RunContent.h"
 #include "sdk/PelmoSdk.h"
@@ -45,4 +46,5 @@ void RegisterGameContent() {
     RegisterSdkUiContent();
     RegisterSongsContent();
     RegisterRunContent();
+    RegisterGameCanvas();
 }

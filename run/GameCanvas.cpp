@@ -18,6 +18,7 @@
 #include "foundation/PointerHandleEvent.h"
 #include "foundation/SetTextStr.h"
 #include "run/DialogPanel.h"
+#include "run/GameSceneHooks.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/GameUI.h"
 #include "run/GameUIManager.h"
@@ -401,3 +402,5 @@ void BuildGameCanvas(GameScriptNodeManager& registry) {
 
     GameObject::Create("FpsManager")->AddComponent<FpsManager>();
 }
+
+void RegisterGameCanvas() { GameSceneHooks::BuildInterface() = BuildGameCanvas; }

@@ -11,3 +11,7 @@ class GameScriptNodeManager;
 // them, and the run's frame-rate watch. Called while the scene is being
 // built, so that every page's fields are set before it wakes.
 void BuildGameCanvas(GameScriptNodeManager& registry);
+
+// Makes BuildGameCanvas the interface of every "Game" scene the scene
+// builder makes from now on.
+void RegisterGameCanvas();
