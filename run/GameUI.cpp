@@ -12,8 +12,12 @@
 #include "run/Role.h"
 #include "run/ScoreManager.h"
 #include "run/tips.h"
+#include "run/RunPages.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
+
+using RunPages::Pages;
+using RunPages::SongName;
 
 namespace {
 constexpr int kHitTextKey = 70;
@@ -27,20 +31,11 @@ constexpr float kGaugeGlowFired = 1.5f;
 constexpr float kSkillTipSlide = 0.5f;
 constexpr float kDianReplay = 0.01f;
 
-GameUIManagerBase* Pages() {
-    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-    return registry ? registry->gameUiManager.get() : nullptr;
-}
-
 std::string TextOf(const std::any& arg) {
     if (const auto* s = std::any_cast<std::string>(&arg)) return *s;
     return {};
 }
 
-std::string SongName() {
-    MusicCenter* music = MusicCenter::Instance();
-    return music ? music->musicItem.musicName : std::string();
-}
 } // namespace
 
 void GameUI::Awake() {
@@ -126,10 +121,7 @@ void GameUI::Start() {
         t->text.clear();
         t->gameObject()->SetActive(false);
     }
-    if (auto* button = puase.get()) {
-        engine::Ref<GameUI> self(this);
-        button->onClick.AddListener([self] { if (auto* me = self.get()) me->OnPauseGame(); }, this);
-    }
+    RunPages::OnClick(puase, this, &GameUI::OnPauseGame);
 }
 
 void GameUI::OnOpen() {

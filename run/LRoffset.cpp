@@ -11,7 +11,10 @@
 #include "run/GameScriptNodeManager.h"
 #include "run/GameUIManager.h"
 #include "run/Role.h"
+#include "run/RunPages.h"
 #include "sdk/VeskAdsManager.h"
+
+using RunPages::Pages;
 
 namespace {
 constexpr const char* kMarkers[3] = {"Bg/Btn/low/Cs", "Bg/Btn/middle/Cs1", "Bg/Btn/high/Cs2"};
@@ -26,10 +29,6 @@ engine::Ref<T> FindOn(engine::Transform* root, const char* path) {
     return t ? engine::Ref<T>(t->gameObject()->GetComponent<T>()) : engine::Ref<T>();
 }
 
-GameUIManagerBase* Pages() {
-    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-    return registry ? registry->gameUiManager.get() : nullptr;
-}
 } // namespace
 
 std::string LRoffset::ValueText(float offset) {
@@ -56,8 +55,8 @@ void LRoffset::Awake() {
     slider = FindOn<engine::ui::Slider>(transform(), "Bg/value");
 
     engine::Ref<LRoffset> self(this);
-    auto bind = [&](const engine::Ref<engine::ui::Button>& button, void (LRoffset::*handler)()) {
-        if (auto* b = button.get()) b->onClick.AddListener([self, handler] { if (auto* s = self.get()) (s->*handler)(); }, this);
+    auto bind = [this](const engine::Ref<engine::ui::Button>& button, void (LRoffset::*handler)()) {
+        RunPages::OnClick(button, this, handler);
     };
     bind(btn[0], &LRoffset::OnLow);
     bind(btn[1], &LRoffset::OnMiddle);

@@ -11,20 +11,14 @@
 #include "run/GameScriptNodeManager.h"
 #include "run/GameUIManager.h"
 #include "run/Role.h"
+#include "run/RunPages.h"
 #include "sdk/EnumDotData.h"
+
+using RunPages::Character;
+using RunPages::Pages;
 
 namespace {
 constexpr float kReopenDelay = 0.2f;
-
-GameUIManagerBase* Pages() {
-    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-    return registry ? registry->gameUiManager.get() : nullptr;
-}
-
-Role* Character() {
-    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-    return registry ? registry->role.get() : nullptr;
-}
 
 void ScaleReal(const engine::Ref<engine::ui::RectTransform>& rect, float to) {
     engine::tween::Scale(rect.get(), to, PuaseUI::kSlide).SetUpdate(true);
@@ -48,9 +42,8 @@ void PuaseUI::Start() {
     ConfigCenter* config = ConfigCenter::Instance();
     if (auto* b = stop.get())
         if (!config || config->IsNewPlayer() || config->Play_num() < 2) b->gameObject()->SetActive(false);
-    engine::Ref<PuaseUI> self(this);
-    if (auto* b = stop.get()) b->onClick.AddListener([self] { if (auto* me = self.get()) me->OnStopGame(); }, this);
-    if (auto* b = resume.get()) b->onClick.AddListener([self] { if (auto* me = self.get()) me->OnResumeGame(); }, this);
+    RunPages::OnClick(stop, this, &PuaseUI::OnStopGame);
+    RunPages::OnClick(resume, this, &PuaseUI::OnResumeGame);
 }
 
 void PuaseUI::OnOpen() {

@@ -15,29 +15,19 @@
 #include "run/GameUIManager.h"
 #include "run/Role.h"
 #include "run/tips.h"
+#include "run/RunPages.h"
 #include "sdk/LoadingAD.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
 
+using RunPages::Character;
+using RunPages::Pages;
+using RunPages::SongName;
+
 namespace {
-GameUIManagerBase* Pages() {
-    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-    return registry ? registry->gameUiManager.get() : nullptr;
-}
-
-Role* Character() {
-    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-    return registry ? registry->role.get() : nullptr;
-}
-
 int PlayNum() {
     ConfigCenter* config = ConfigCenter::Instance();
     return config ? config->Play_num() : 0;
-}
-
-std::string SongName() {
-    MusicCenter* music = MusicCenter::Instance();
-    return music ? music->musicItem.musicName : std::string();
 }
 
 void SendRevive(EnumDotData action) {
@@ -78,9 +68,8 @@ void Remake::RemoveEvent() {
 
 void Remake::Start() {
     reverseNum = 1;
-    engine::Ref<Remake> self(this);
-    if (auto* b = adunlock.get()) b->onClick.AddListener([self] { if (auto* me = self.get()) me->OnVideoRemake(); }, this);
-    if (auto* b = back.get()) b->onClick.AddListener([self] { if (auto* me = self.get()) me->OnBack(); }, this);
+    RunPages::OnClick(adunlock, this, &Remake::OnVideoRemake);
+    RunPages::OnClick(back, this, &Remake::OnBack);
     pauseCircle = true;
 }
 

@@ -10,23 +10,17 @@
 #include "run/GameUIManager.h"
 #include "run/LevelTip.h"
 #include "run/tips.h"
+#include "run/RunPages.h"
 #include "sdk/LoadingAD.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
 
+using RunPages::Pages;
+using RunPages::SongName;
+
 namespace {
 constexpr float kHeartsFly = 0.15f;
 constexpr float kHeartsFlyRise = 320.0f;
-
-GameUIManagerBase* Pages() {
-    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-    return registry ? registry->gameUiManager.get() : nullptr;
-}
-
-std::string SongName() {
-    MusicCenter* music = MusicCenter::Instance();
-    return music ? music->musicItem.musicName : std::string();
-}
 
 void SendPlayAction(EnumDotData action) {
     if (VeskAdsManager::dotType == shushu)
@@ -60,9 +54,8 @@ void StartInit::Start() {
         SetShown(lrvi, false);
         SetShown(rolepar, false);
     }
-    engine::Ref<StartInit> self(this);
-    auto bind = [&](const engine::Ref<engine::ui::Button>& button, void (StartInit::*handler)()) {
-        if (auto* b = button.get()) b->onClick.AddListener([self, handler] { if (auto* s = self.get()) (s->*handler)(); }, this);
+    auto bind = [this](const engine::Ref<engine::ui::Button>& button, void (StartInit::*handler)()) {
+        RunPages::OnClick(button, this, handler);
     };
     bind(lrSpeed, &StartInit::OnLRSpeed);
     bind(roleChoose, &StartInit::OnRoleChoose);

@@ -8,6 +8,7 @@
 #include "foundation/EventCenter.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/GameUIManager.h"
+#include "run/RunPages.h"
 #include "run/ScoreManager.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
@@ -62,10 +63,7 @@ void TopPar::Start() {
         showHigh = true;
     }
 
-    if (auto* b = back.get()) {
-        engine::Ref<TopPar> self(this);
-        b->onClick.AddListener([self] { if (auto* me = self.get()) me->OnBack(); }, this);
-    }
+    RunPages::OnClick(back, this, &TopPar::OnBack);
     OnOpen();
 }
 
@@ -91,7 +89,7 @@ void TopPar::OnClose() {
 
 void TopPar::OnBack() {
     engine::Time::SetTimeScale(1.0f);
-    const std::string name = MusicCenter::Instance() ? MusicCenter::Instance()->musicItem.musicName : std::string();
+    const std::string name = RunPages::SongName();
     if (VeskAdsManager::dotType == kelsid)
         VeskAdsManager::DoEventMultiple(EnumDotEvent::ue, {EnumDotItem::button, EnumDotData::返回, EnumDotItem::view_show,
                                                            EnumDotData::关卡});

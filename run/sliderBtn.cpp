@@ -9,15 +9,14 @@
 #include "run/GameScriptNodeManager.h"
 #include "run/GameUIManager.h"
 #include "run/LRoffset.h"
+#include "run/RunPages.h"
+
+using RunPages::Pages;
 
 namespace {
 constexpr float kConfirmAwayX = -27.0f;
 constexpr float kConfirmHomeX = 32.59998f;
 
-GameUIManagerBase* Pages() {
-    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-    return registry ? registry->gameUiManager.get() : nullptr;
-}
 } // namespace
 
 engine::ui::Slider* sliderBtn::Knob(int index) const {
@@ -32,9 +31,8 @@ void sliderBtn::Awake() {
     for (int i = 0; i < 2; ++i)
         if (engine::ui::Slider* knob = Knob(i)) knob->SetValueWithoutNotify(on[i] ? 1.0f : 0.0f);
 
-    engine::Ref<sliderBtn> self(this);
-    auto bind = [&](const engine::Ref<engine::ui::Button>& button, void (sliderBtn::*handler)()) {
-        if (auto* b = button.get()) b->onClick.AddListener([self, handler] { if (auto* s = self.get()) (s->*handler)(); }, this);
+    auto bind = [this](const engine::Ref<engine::ui::Button>& button, void (sliderBtn::*handler)()) {
+        RunPages::OnClick(button, this, handler);
     };
     bind(objs[0], &sliderBtn::OnHitEffect);
     bind(objs[1], &sliderBtn::OnScreenVibration);
