@@ -53,7 +53,7 @@ RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->tra
 
 GameObject* Node(const char* name, Transform* parent, glm::vec2 pos = {0, 0}, glm::vec2 size = {100, 100},
                  glm::vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = engine::ui::CreateUI(name, parent);
     RectTransform* rt = Rect(go);
     rt->anchorMin = rt->anchorMax = anchor;
     rt->anchoredPosition = pos;
@@ -97,7 +97,7 @@ engine::ui::Button* MakeButton(const char* name, Transform* parent, const std::s
     auto* button = go->AddComponent<engine::ui::Button>();
     button->targetGraphic = Picture(go, color, true);
     if (!label.empty()) {
-        GameObject* text = GameObject::CreateUI("Text", go->transform());
+        GameObject* text = engine::ui::CreateUI("Text", go->transform());
         Stretch(text);
         Words(text, label, 36);
     }
@@ -106,7 +106,7 @@ engine::ui::Button* MakeButton(const char* name, Transform* parent, const std::s
 
 // A page: a full-screen canvas group, shown and taking touches or not.
 GameObject* MakePage(const char* name, Transform* canvas, bool shown) {
-    GameObject* page = GameObject::CreateUI(name, canvas);
+    GameObject* page = engine::ui::CreateUI(name, canvas);
     Stretch(page);
     auto* group = page->AddComponent<engine::ui::CanvasGroup>();
     group->alpha = shown ? 1.0f : 0.0f;
@@ -118,7 +118,7 @@ GameObject* MakePage(const char* name, Transform* canvas, bool shown) {
 engine::ui::Slider* MakeSlider(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, bool interactable) {
     GameObject* go = Node(name, parent, pos, size);
     Picture(go, {0.2f, 0.2f, 0.3f, 1.0f}, interactable);
-    GameObject* fill = GameObject::CreateUI("Fill", go->transform());
+    GameObject* fill = engine::ui::CreateUI("Fill", go->transform());
     Stretch(fill);
     Picture(fill, kCyan);
     auto* slider = go->AddComponent<engine::ui::Slider>();
@@ -191,7 +191,7 @@ void BuildRevivePage(GameObject* page) {
     adss->transform()->localScale = glm::vec3(0.0f);
     revive->adss = Rect(adss);
     engine::ui::Button* cont = MakeButton("adunlock", adss->transform(), "", {0, 0}, kWideButton);
-    GameObject* contText = GameObject::CreateUI("Text", cont->transform());
+    GameObject* contText = engine::ui::CreateUI("Text", cont->transform());
     Stretch(contText);
     Words(contText, "Revive", 44);
     GameObject* icon = Node("ADIcon", cont->transform(), {-150, 0}, {80, 60});
@@ -242,7 +242,7 @@ GameUI* BuildHud(GameObject* page) {
 
     GameObject* tipGo = Node("perfectTip", t, {0, 300}, {420, 120});
     Picture(tipGo, {1.0f, 1.0f, 1.0f, 0.0f});
-    GameObject* tipText = GameObject::CreateUI("Text", tipGo->transform());
+    GameObject* tipText = engine::ui::CreateUI("Text", tipGo->transform());
     Stretch(tipText);
     Words(tipText, "", 52, true);
     auto* sparks = Node("perfectTipLizi", tipGo->transform(), {0, 0}, {420, 120})->AddComponent<engine::ParticleSystem>();
@@ -365,7 +365,7 @@ void BuildPausePage(GameObject* page) {
 } // namespace
 
 void BuildGameCanvas(GameScriptNodeManager& registry) {
-    GameObject* root = GameObject::CreateUI("Canvas");
+    GameObject* root = engine::ui::CreateUI("Canvas");
     Rect(root)->sizeDelta = kScreen;
     registry.canvas = root->AddComponent<engine::ui::Canvas>();
     Transform* c = root->transform();

@@ -12,7 +12,7 @@
 #include "run/GameUIManager.h"
 #include "run/Role.h"
 #include "run/RunPages.h"
-#include "sdk/EnumDotData.h"
+#include "foundation/analytics/EnumDotData.h"
 
 using RunPages::Character;
 using RunPages::Pages;
