@@ -6,15 +6,14 @@
 namespace engine {
 
 // A box given in the object's local space (center, size), placed in the
-// world by its Transform. The contact pass uses the world-axis-aligned box
-// that encloses it: exact without rotation and for quarter turns, slightly
-// larger for other rotations.
+// world by its Transform. Size and center may change at any time; the
+// contacts of the box go on (see Physics).
 class BoxCollider : public Collider {
 public:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
 
-    Bounds bounds() const override;
+    Bounds localBounds() const override;
 };
 
 } // namespace engine

@@ -16,11 +16,22 @@ class Collider;
 // SafeCall, to every ITriggerHandler component of both objects (disabled
 // components included, so that a contact can switch a behaviour on):
 //   - OnTriggerExit for pairs no longer in contact, including a side that was
-//     disabled or deactivated; a side that is destroyed (or queued for
-//     destruction) ends its contacts silently, neither side hears an exit;
+//     disabled or deactivated before the pass; a side that is destroyed (or
+//     queued for destruction) ends its contacts silently, neither side hears
+//     an exit;
 //   - then OnTriggerEnter for new pairs and OnTriggerStay for lasting ones.
 // Pairs go in order of (lower, higher) creation index; within a pair the
 // older collider's object hears first.
+//
+// Within one pass, an object deactivated or destroyed by an earlier callback
+// hears nothing more, and an enter or stay reaches a side only while both
+// colliders are live. Each side hears its own enter, stays and exit: a side
+// that missed the enter of a pair hears it when it next can, and hears no
+// exit for a contact it never entered.
+//
+// A pass looks at what each collider's box, body and switches depend on and
+// redoes the work of those that changed only; a collider whose size or
+// center changes keeps its contacts as long as it still overlaps.
 class Physics {
 public:
     // One contact pass now (the engine calls this; tests may too). Called
@@ -30,13 +41,17 @@ public:
     // Pairs in contact after the last pass.
     static std::size_t ContactCount();
 
-    // Forgets every contact without reporting exits (engine shutdown).
+    // Forgets every contact without reporting exits (engine shutdown); the
+    // next pass finds what still overlaps as new contacts.
     static void Clear();
 
 private:
     friend class Collider;
+    friend class Rigidbody;
     static std::uint64_t Register(Collider* collider);
     static void Unregister(Collider* collider);
+    // A rigidbody was made or is gone: every collider looks for its body again.
+    static void BodiesChanged();
 };
 
 } // namespace engine

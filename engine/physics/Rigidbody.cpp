@@ -2,8 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
+
+// The contact pass keeps each collider's body; a body made or gone anywhere
+// makes it look again.
+Rigidbody::Rigidbody() { Physics::BodiesChanged(); }
+Rigidbody::~Rigidbody() { Physics::BodiesChanged(); }
 
 Rigidbody* Rigidbody::AttachedTo(const GameObject* object) {
     for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent())

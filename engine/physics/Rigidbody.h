@@ -11,6 +11,8 @@ class GameObject;
 // Transform, as kinematic bodies do.
 class Rigidbody : public Component {
 public:
+    Rigidbody();
+    ~Rigidbody() override;
     bool WantsFrameSteps() const override { return false; }
 
     bool isKinematic = true;

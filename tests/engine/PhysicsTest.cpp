@@ -290,3 +290,237 @@ TEST_F(PhysicsTest, MovingBodyPassesARowOfTriggersInTheFixedSteps) {
         EXPECT_GE(stays, 1);
     }
 }
+
+TEST_F(PhysicsTest, ResizingOrShiftingABoxKeepsItsContacts) {
+    // The runner's box in normal play and during the skill.
+    const glm::vec3 normalSize{2, 4, 1.5f}, normalCenter{0, 2, 0};
+    const glm::vec3 skillSize{4, 4, 4}, skillCenter{0, 2, -1.5f};
+    BoxCollider* gate = Make("gate", {.trigger = true, .pos = {0, 0, -2}}); // z -2.5 .. -1.5
+    BoxCollider* player = Make("player", {.body = true});
+    struct Step {
+        const char* what;
+        glm::vec3 size, center;
+        Events expected;
+    };
+    const Events enter{"gate enter player", "player enter gate"}, stay{"gate stay player", "player stay gate"},
+        exit{"gate exit player", "player exit gate"};
+    const Step steps[] = {
+        {"normal box, apart", normalSize, normalCenter, {}},
+        {"skill box reaches the gate", skillSize, skillCenter, enter},
+        {"centre moves, still over the gate", skillSize, {0, 2, -1}, stay},
+        {"size shrinks, still over the gate", {4, 4, 3}, {0, 2, -1}, stay},
+        {"size shrinks again, still over it", {4, 4, 3.2f}, {0, 2, -1}, stay},
+        {"normal box again", normalSize, normalCenter, exit},
+        {"unchanged", normalSize, normalCenter, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        player->size = s.size;
+        player->center = s.center;
+        Physics::Simulate();
+        EXPECT_EQ(Take(), s.expected);
+    }
+    // The other side may change too.
+    gate->size = {1, 1, 5}; // z -4.5 .. 0.5
+    Physics::Simulate();
+    EXPECT_EQ(Take(), enter);
+    gate->center = {0, 0, -0.5f};
+    Physics::Simulate();
+    EXPECT_EQ(Take(), stay);
+}
+
+// The pass keeps each collider's box and body until something they depend on
+// changes; every kind of change must be seen.
+TEST_F(PhysicsTest, ContactsFollowEveryChangeABoxOrBodyDependsOn) {
+    struct Scene {
+        GameObject* holder;
+        BoxCollider* gate;
+        BoxCollider* player;
+    };
+    struct Case {
+        const char* what;
+        bool playerBody;
+        glm::vec3 holderAt;
+        void (*change)(Scene&);
+        Events expected;
+    };
+    const Events enter{"gate enter player", "player enter gate"}, exit{"gate exit player", "player exit gate"};
+    const glm::vec3 near{0, 0, 0}, far{0, 0, 10};
+    const Case cases[] = {
+        {"parent moves the box over", true, far, [](Scene& s) { s.holder->transform()->localPosition.z = 0; }, enter},
+        {"parent moves it away", true, near, [](Scene& s) { s.holder->transform()->localPosition.z = 10; }, exit},
+        {"parent scaled", true, near,
+         [](Scene& s) {
+             s.gate->center = {0, 0, 4};
+             s.holder->transform()->localScale = {0.1f, 0.1f, 0.1f}; // the box at z 0.4, over the player
+             Physics::Simulate();
+             Take();
+             s.holder->transform()->localScale = {1, 1, 1};
+         },
+         exit},
+        {"parent turned", true, near,
+         [](Scene& s) {
+             s.gate->center = {0, 0, 0.5f};
+             s.gate->size = {1, 1, 0.2f}; // still over the player, until the turn swings it aside
+             Physics::Simulate();
+             Take();
+             s.holder->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+             s.player->size = {0.5f, 1, 1};
+         },
+         exit},
+        {"moved under another parent", true, near,
+         [](Scene& s) {
+             GameObject* other = GameObject::Create("other");
+             other->transform()->localPosition.z = 10;
+             s.gate->transform()->SetParent(other->transform(), false);
+         },
+         exit},
+        {"body added", false, near, [](Scene& s) { s.player->gameObject()->AddComponent<Rigidbody>(); }, enter},
+        {"body added to the gate's parent", false, near, [](Scene& s) { s.holder->AddComponent<Rigidbody>(); },
+         enter},
+        {"body destroyed", true, near,
+         [](Scene& s) { Object::Destroy(s.player->gameObject()->GetComponent<Rigidbody>()); }, exit},
+        {"trigger switched off", true, near, [](Scene& s) { s.gate->isTrigger = false; }, exit},
+        {"contacts forgotten", true, near, [](Scene&) { Physics::Clear(); }, enter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        events.clear();
+        Scene s;
+        s.holder = GameObject::Create("holder");
+        s.holder->transform()->localPosition = c.holderAt;
+        s.gate = Make("gate", {.trigger = true, .parent = s.holder->transform()});
+        s.player = Make("player", {.body = c.playerBody});
+        Physics::Simulate();
+        Physics::Simulate();
+        Take();
+        c.change(s);
+        Physics::Simulate();
+        EXPECT_EQ(Take(), c.expected);
+        Step(); // destructions end
+        Take();
+        Physics::Simulate(); // nothing changed: the contacts hold as they are
+        const bool inContact = c.expected == enter;
+        EXPECT_EQ(Take(), inContact ? (Events{"gate stay player", "player stay gate"}) : Events{});
+    }
+}
+
+namespace {
+// Switches an object off once, when its own object hears the chosen event.
+struct SwitchOff : Component, ITriggerHandler {
+    enum class What { OtherObject, OwnObject, DestroyOwnObject } what = What::OtherObject;
+    bool onExit = false;
+    bool done = false;
+    bool WantsFrameSteps() const override { return false; }
+    void OnTriggerEnter(Collider* o) override {
+        if (!onExit) Act(o);
+    }
+    void OnTriggerExit(Collider* o) override {
+        if (onExit) Act(o);
+    }
+    void Act(Collider* o) {
+        if (done) return;
+        done = true;
+        switch (what) {
+        case What::OtherObject: o->gameObject()->SetActive(false); break;
+        case What::OwnObject: gameObject()->SetActive(false); break;
+        case What::DestroyOwnObject: Object::Destroy(gameObject()); break;
+        }
+    }
+};
+} // namespace
+
+TEST_F(PhysicsTest, AnObjectSwitchedOffByAnEarlierCallbackHearsNothingMoreInThatPass) {
+    using What = SwitchOff::What;
+    {
+        SCOPED_TRACE("the first bomb switches the player off");
+        BoxCollider* bomb = Make("bomb", {.trigger = true});
+        bomb->gameObject()->AddComponent<SwitchOff>();
+        BoxCollider* player = Make("player", {.body = true});
+        Make("bomb2", {.trigger = true});
+        Physics::Simulate();
+        // The player hears neither bomb; the second pair was never entered.
+        EXPECT_EQ(Take(), (Events{"bomb enter player"}));
+        EXPECT_EQ(Physics::ContactCount(), 1u);
+        Physics::Simulate();
+        EXPECT_EQ(Take(), (Events{"bomb exit player"})); // only the side that entered leaves
+        player->gameObject()->SetActive(true);
+        Physics::Simulate();
+        EXPECT_EQ(Take(), (Events{"bomb enter player", "player enter bomb", "player enter bomb2", "bomb2 enter player"}));
+    }
+    {
+        SCOPED_TRACE("a handler switches its own object off before the next handler");
+        Restart();
+        events.clear();
+        GameObject* block = GameObject::Create("block");
+        block->AddComponent<BoxCollider>()->isTrigger = true;
+        block->AddComponent<SwitchOff>()->what = What::OwnObject;
+        block->AddComponent<Recorder>();
+        Make("player", {.body = true});
+        Physics::Simulate();
+        EXPECT_EQ(Take(), Events{}); // nor does the player hear of a block that is gone
+        // The block as an object heard its enter (its first handler did), so it leaves.
+        Physics::Simulate();
+        EXPECT_EQ(Take(), (Events{"block exit player"}));
+        EXPECT_EQ(Physics::ContactCount(), 0u);
+    }
+    {
+        SCOPED_TRACE("the player destroys itself on its first contact");
+        Restart();
+        events.clear();
+        Make("coin1", {.trigger = true});
+        BoxCollider* player = Make("player", {.body = true});
+        player->gameObject()->AddComponent<SwitchOff>()->what = What::DestroyOwnObject;
+        Make("coin2", {.trigger = true});
+        Physics::Simulate();
+        EXPECT_EQ(Take(), (Events{"coin1 enter player", "player enter coin1"}));
+        Step();
+        Physics::Simulate();
+        EXPECT_EQ(Take(), Events{}); // a destroyed side ends its contacts silently
+        EXPECT_EQ(Physics::ContactCount(), 0u);
+    }
+    {
+        SCOPED_TRACE("an exit switches the other side off before its own exits");
+        Restart();
+        events.clear();
+        BoxCollider* gate1 = Make("gate1", {.trigger = true});
+        auto* off = gate1->gameObject()->AddComponent<SwitchOff>();
+        off->onExit = true;
+        Make("gate2", {.trigger = true});
+        BoxCollider* player = Make("player", {.body = true});
+        Physics::Simulate();
+        Take();
+        player->transform()->localPosition.z = 5;
+        Physics::Simulate();
+        EXPECT_EQ(Take(), (Events{"gate1 exit player", "gate2 exit player"}));
+        EXPECT_EQ(Physics::ContactCount(), 0u);
+    }
+}
+
+TEST_F(PhysicsTest, AContactReadsTheOtherSidesObjectNameTagAndParent) {
+    struct Reader : Component, ITriggerHandler {
+        bool WantsFrameSteps() const override { return false; }
+        std::vector<std::string> seen;
+        void OnTriggerEnter(Collider* o) override {
+            Transform* parent = o->parent();
+            seen.push_back(o->name() + "|" + o->tag() + "|" + (parent ? parent->gameObject()->name() : "-") + "|" +
+                           (parent ? parent->gameObject()->tag : "-") + "|" + o->gameObject()->name());
+        }
+    };
+    GameObject* block = GameObject::Create("block");
+    block->tag = "light";
+    GameObject* half = GameObject::Create("half", block->transform());
+    half->AddComponent<BoxCollider>()->isTrigger = true;
+    auto* blockSide = half->AddComponent<Reader>();
+    GameObject* player = GameObject::Create("Player");
+    player->tag = "Player";
+    player->AddComponent<Rigidbody>();
+    player->AddComponent<BoxCollider>();
+    auto* playerSide = player->AddComponent<Reader>();
+    half->SetName("left"); // read as they are at the contact
+
+    Physics::Simulate();
+    EXPECT_EQ(playerSide->seen, (std::vector<std::string>{"left|Untagged|block|light|left"}));
+    EXPECT_EQ(blockSide->seen, (std::vector<std::string>{"Player|Player|-|-|Player"}));
+}
