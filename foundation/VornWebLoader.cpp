@@ -10,6 +10,8 @@ namespace {
 constexpr double kConnectTimeout = 10;
 constexpr double kStallTimeout = 15;
 constexpr double kMaxBodyBytes = 64.0 * 1024 * 1024;
+constexpr double kMaxSeconds = engine::HttpRequest::kLongestSeconds;
+constexpr double kBodyBytesLimit = static_cast<double>(engine::HttpRequest::kLargestBody);
 
 // Runs one callback inside the engine's boundary (which logs a throw) and
 // keeps the message for the task.
@@ -37,10 +39,10 @@ std::shared_ptr<engine::WebRequest> VornWebLoader::MakeRequest(const std::string
                                                                 std::shared_ptr<engine::DownloadHandler> handler) {
     auto request = engine::WebRequest::Get(url, std::move(handler));
     engine::HttpRequest& http = request->http();
-    http.connectTimeout = engine::Settings::GetDouble("web_connect_timeout", kConnectTimeout);
-    http.stallTimeout = engine::Settings::GetDouble("web_stall_timeout", kStallTimeout);
-    double cap = engine::Settings::GetDouble("web_max_body_bytes", kMaxBodyBytes);
-    http.maxBodyBytes = cap > 0 ? static_cast<std::int64_t>(cap) : static_cast<std::int64_t>(kMaxBodyBytes);
+    http.connectTimeout = engine::Settings::GetDouble("web_connect_timeout", kConnectTimeout, 0, kMaxSeconds);
+    http.stallTimeout = engine::Settings::GetDouble("web_stall_timeout", kStallTimeout, 0, kMaxSeconds);
+    http.maxBodyBytes =
+        static_cast<std::int64_t>(engine::Settings::GetDouble("web_max_body_bytes", kMaxBodyBytes, 1, kBodyBytesLimit));
     return request;
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 namespace Pelmo {
 
 std::string LocalHostCloudArchive::ToJson() const {
@@ -12,10 +14,10 @@ std::string LocalHostCloudArchive::ToJson() const {
 }
 
 std::optional<LocalHostCloudArchive> LocalHostCloudArchive::FromJson(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    auto j = engine::JsonReader::Parse(text);
+    if (!j || !j->is_object()) return std::nullopt;
     LocalHostCloudArchive archive;
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& [key, value] : j->items()) {
         if (!value.is_object()) return std::nullopt;
         auto k = value.find("Key");
         auto v = value.find("Version");

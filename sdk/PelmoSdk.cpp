@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/device/Device.h"
@@ -327,9 +328,9 @@ void PelmoSdk::LoadCdnConfig(const std::string& url, std::function<void(const Cd
         GetUrl(url),
         [done](const HttpGetSuccessResult& result) {
             CdnConfig config;
-            auto body = nlohmann::json::parse(result.Data, nullptr, /*allow_exceptions=*/false);
-            if (!body.is_discarded() && body.is_object()) {
-                for (auto& [key, value] : body.items()) config[key] = value;
+            auto body = engine::JsonReader::Parse(result.Data);
+            if (body && body->is_object()) {
+                for (auto& [key, value] : body->items()) config[key] = value;
                 Log("load config done");
             } else {
                 Log("load config error");

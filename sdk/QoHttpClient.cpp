@@ -14,8 +14,9 @@ engine::HttpRequest MakeRequest(const char* method, std::string url, const QoHtt
     request.url = std::move(url);
     for (const auto& [name, value] : header) request.headers.emplace_back(name, value);
     if (timeOut >= 1) request.totalTimeout = timeOut;
-    double cap = engine::Settings::GetDouble("sdk_http_max_body_bytes", QoHttpClient::kDefaultMaxBodyBytes);
-    request.maxBodyBytes = static_cast<std::int64_t>(cap > 0 ? cap : QoHttpClient::kDefaultMaxBodyBytes);
+    request.maxBodyBytes = static_cast<std::int64_t>(
+        engine::Settings::GetDouble("sdk_http_max_body_bytes", QoHttpClient::kDefaultMaxBodyBytes, 1,
+                                    static_cast<double>(engine::HttpRequest::kLargestBody)));
     return request;
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 namespace Pelmo {
 
 // Records to JSON text and back, over the JSON library.
@@ -17,10 +19,10 @@ public:
     // Nothing when the text is not JSON of that shape.
     template <typename T>
     static std::optional<T> FromJson(const std::string& text) {
-        auto j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-        if (j.is_discarded()) return std::nullopt;
+        auto j = engine::JsonReader::Parse(text);
+        if (!j) return std::nullopt;
         try {
-            return j.get<T>();
+            return j->get<T>();
         } catch (const nlohmann::json::exception&) {
             return std::nullopt;
         }
@@ -34,9 +36,9 @@ public:
     // An empty object for a text that is not a JSON object.
     static QoJsonObject FromJson(const std::string& text) {
         QoJsonObject out;
-        auto j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-        if (!j.is_discarded() && j.is_object())
-            for (auto& [key, value] : j.items()) out[key] = value;
+        auto j = engine::JsonReader::Parse(text);
+        if (j && j->is_object())
+            for (auto& [key, value] : j->items()) out[key] = value;
         return out;
     }
 };

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 namespace Pelmo {
 
 // A reply of a mini-game channel for one session: the reply read from JSON
@@ -17,10 +19,10 @@ struct SessionCallBackResult {
 
     // False (and Rsp unchanged) when the text is not JSON of that shape.
     bool Parser(const std::string& json) {
-        auto j = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-        if (j.is_discarded()) return false;
+        auto j = engine::JsonReader::Parse(json);
+        if (!j) return false;
         try {
-            Rsp = j.get<T>();
+            Rsp = j->get<T>();
             return true;
         } catch (const nlohmann::json::exception&) {
             return false;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "sdk/HttpPostSuccessResult.h"
 
 namespace Pelmo {
@@ -27,10 +28,10 @@ public:
     // Nothing when the body is not JSON of that shape.
     template <typename U>
     std::optional<U> ReadBodyAs() const {
-        auto j = nlohmann::json::parse(BodyString(), nullptr, /*allow_exceptions=*/false);
-        if (j.is_discarded()) return std::nullopt;
+        auto j = engine::JsonReader::Parse(BodyString());
+        if (!j) return std::nullopt;
         try {
-            return j.get<U>();
+            return j->get<U>();
         } catch (const nlohmann::json::exception&) {
             return std::nullopt;
         }

@@ -1,6 +1,11 @@
 #include "sdk/TavikChannels.h"
 
+#include <climits>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonReader.h"
 
 #include "engine/assets/Resources.h"
 
@@ -11,10 +16,13 @@ const TavikChannels& TavikChannels::Get() {
         TavikChannels c;
         auto text = engine::Resources::LoadText("PelmoVornTool/TavikChannels");
         if (!text) return c;
-        auto j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (!j.is_object()) return c;
+        auto parsed = engine::JsonReader::Parse(*text);
+        if (!parsed || !parsed->is_object()) return c;
+        const nlohmann::json& j = *parsed;
         auto read = [&](const char* key, int& out) {
-            if (auto it = j.find(key); it != j.end() && it->is_number_integer()) out = it->get<int>();
+            if (auto it = j.find(key); it != j.end() && it->is_number_integer() && it->get<std::int64_t>() >= INT_MIN &&
+                                       it->get<std::int64_t>() <= INT_MAX)
+                out = static_cast<int>(it->get<std::int64_t>());
         };
         read("ByteDanceChannelID", c.ByteDanceChannelID);
         read("WechatChannelID", c.WechatChannelID);

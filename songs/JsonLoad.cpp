@@ -2,22 +2,41 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 
 namespace {
+std::string TimeText(double ms) {
+    std::ostringstream out;
+    out << ms;
+    return out.str();
+}
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string Where(std::size_t element) { return "beat map element " + std::to_string(element); }
+
+// Milliseconds as the item's 32-bit float; beyond its range the cast would
+// be undefined.
+float AsTime(double ms, std::size_t element) {
+    if (!(std::fabs(ms) <= std::numeric_limits<float>::max()))
+        throw std::runtime_error(Where(element) + ": time " + TimeText(ms) + " is out of range");
+    return static_cast<float>(ms);
+}
 
 // A time member as milliseconds. Texts go through double like JSON numbers
 // do, so "1234.5" and 1234.5 read alike.
 float ReadTime(const nlohmann::json& member, std::size_t element) {
-    if (member.is_number()) return static_cast<float>(member.get<double>());
+    if (member.is_number()) return AsTime(member.get<double>(), element);
     if (member.is_string()) {
         const std::string& s = member.get_ref<const std::string&>();
         std::size_t b = 0, e = s.size();
@@ -26,27 +45,18 @@ float ReadTime(const nlohmann::json& member, std::size_t element) {
         if (b < e && s[b] == '+') ++b;
         double value = 0;
         auto [ptr, ec] = std::from_chars(s.data() + b, s.data() + e, value);
-        if (b < e && ec == std::errc() && ptr == s.data() + e) return static_cast<float>(value);
-        throw std::runtime_error("beat map element " + std::to_string(element) + ": time \"" + s +
-                                 "\" is not a number");
+        if (b < e && ec == std::errc() && ptr == s.data() + e) return AsTime(value, element);
+        throw std::runtime_error(Where(element) + ": time \"" + engine::JsonReader::CutText(s) + "\" is not a number");
     }
-    throw std::runtime_error("beat map element " + std::to_string(element) + ": time is neither a number nor a text");
-}
-
-std::string TimeText(float ms) {
-    std::ostringstream out;
-    out << ms;
-    return out.str();
+    throw std::runtime_error(Where(element) + ": time is neither a number nor a text");
 }
 } // namespace
 
 std::vector<Rhythm> JsonLoad::ParseENJsonToObj(const std::string& text) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(std::string("beat map is not JSON: ") + e.what());
-    }
+    std::string error;
+    std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(text, &error);
+    if (!parsed) throw std::runtime_error("beat map is not JSON: " + error);
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_array()) throw std::runtime_error("beat map root is not an array");
 
     std::vector<Rhythm> list;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonReader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -26,7 +30,8 @@ using Norvane::Excel2Json::Export::TableHelper;
 namespace {
 // "new_music_len" may be a number or numeric text.
 float ReadSeconds(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<float>();
+    // Beyond a float's range the cast would be undefined.
+    if (v.is_number()) return std::fabs(v.get<double>()) <= std::numeric_limits<float>::max() ? static_cast<float>(v.get<double>()) : 0.0f;
     if (v.is_string()) {
         try {
             return std::stof(v.get<std::string>());
@@ -94,10 +99,15 @@ engine::Routine LoadHallScene::Check() {
     engine::SecurePrefs::SetString("user_config", "rc_musiclist_" + config->AALable);
     const auto& tables = TableHelper::AllTables();
     if (tables.ComTest && tables.ComTest->Has("name", std::string("newplaymusic"))) {
-        nlohmann::json settings = nlohmann::json::parse(tables.FindTableComTestByName("newplaymusic").Config1, nullptr, false);
-        if (settings.is_object()) {
-            music->newMusicID = ReadId(settings.value("new_music_id", nlohmann::json()));
-            music->newMusicLen = ReadSeconds(settings.value("new_music_len", nlohmann::json())) * 1000.0f;
+        auto settings = engine::JsonReader::Parse(tables.FindTableComTestByName("newplaymusic").Config1);
+        if (settings && settings->is_object()) {
+            static const nlohmann::json kNone;
+            auto member = [&](const char* name) -> const nlohmann::json& {
+                auto it = settings->find(name);
+                return it == settings->end() ? kNone : *it;
+            };
+            music->newMusicID = ReadId(member("new_music_id"));
+            music->newMusicLen = ReadSeconds(member("new_music_len")) * 1000.0f;
         }
     }
     co_await engine::Wait::Frame();

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -80,13 +82,14 @@ std::vector<MusicItem> ReadCatalogue() {
         engine::Log::Error("song catalogue \"" + path + "\" is missing");
         return {};
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!doc.is_array()) {
-        engine::Log::Error("song catalogue \"" + path + "\" is not a JSON array");
+    std::string error;
+    std::optional<nlohmann::json> doc = engine::JsonReader::Parse(*text, &error);
+    if (!doc || !doc->is_array()) {
+        engine::Log::Error("song catalogue \"" + path + "\" is not a JSON array" + (doc ? "" : " (" + error + ")"));
         return {};
     }
     std::vector<MusicItem> records;
-    for (const auto& record : doc) {
+    for (const auto& record : *doc) {
         if (record.is_object())
             records.push_back(MusicItem::FromJson(record));
         else

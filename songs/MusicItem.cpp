@@ -8,7 +8,9 @@
 namespace {
 void ReadField(const nlohmann::json& record, const char* name, std::string& field) {
     auto it = record.find(name);
-    if (it == record.end() || it->is_null()) return;
+    // A number or true/false stands as its text; an object or an array is
+    // no field's value and leaves it empty.
+    if (it == record.end() || it->is_null() || it->is_structured()) return;
     field = it->is_string() ? it->get<std::string>() : it->dump();
 }
 

@@ -1,9 +1,10 @@
 #include "songs/MusicJsonLoader.h"
 
-#include <nlohmann/json.hpp>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/net/DownloadHandlerBuffer.h"
+#include "songs/JsonLoad.h"
 
 namespace {
 
@@ -11,10 +12,13 @@ engine::AsyncOp<SongAssetCache::Fetched<std::string>> LoadText(const std::string
     return SongAssetCache::Download<engine::DownloadHandlerBuffer, std::string>(
         url, std::make_shared<engine::DownloadHandlerBuffer>(), keepBytes,
         [](engine::DownloadHandlerBuffer& h, std::string& error) -> std::shared_ptr<std::string> {
-            // An error page served as 200, or a damaged file, must not stand
-            // in for the beat map for good.
-            if (!nlohmann::json::accept(h.text())) {
-                error = "the beat map is not JSON";
+            // An error page or an error record served as 200, or a damaged
+            // file, must not stand in for the beat map for good: only a text
+            // the beat-map reader takes is kept (and cached).
+            try {
+                JsonLoad::ParseENJsonToObj(h.text());
+            } catch (const std::exception& e) {
+                error = e.what();
                 return nullptr;
             }
             return std::make_shared<std::string>(h.text());

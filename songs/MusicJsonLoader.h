@@ -9,8 +9,8 @@
 
 // Songs' beat-map texts by song id (MusicCenter::MusicJsonLoader): from the
 // local content pack, the download cache ("Download/json/") or the web. A
-// downloaded or cached text that is not JSON counts as a failed load and is
-// never kept. Main thread only.
+// downloaded or cached text the beat-map reader refuses counts as a failed
+// load and is never kept. Main thread only.
 class MusicJsonLoader {
 public:
     using Success = std::function<void(const std::string& text)>;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -95,12 +97,13 @@ void RemoteConfig::ParseRemoteStr(const std::string& text) {
             return;
         }
         has_remote = true;
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-        if (!doc.is_object()) {
+        std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(text);
+        if (!parsed || !parsed->is_object()) {
             engine::Log::Warning("remote configuration is not a JSON object; using the default order");
             GetDefOrder();
             return;
         }
+        const nlohmann::json& doc = *parsed;
         auto it = doc.find(kOrderMember);
         if (it == doc.end() || !it->is_string()) {
             GetDefOrder();
@@ -108,7 +111,8 @@ void RemoteConfig::ParseRemoteStr(const std::string& text) {
         }
         const std::string order = it->get<std::string>();
         if (CharCount(order) < 2) {
-            engine::Log::Warning("remote song order \"" + order + "\" has no region label; using the default order");
+            engine::Log::Warning("remote song order \"" + engine::JsonReader::CutText(order) +
+                                 "\" has no region label; using the default order");
             GetDefOrder();
             return;
         }

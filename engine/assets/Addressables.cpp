@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SafeCall.h"
@@ -69,11 +70,13 @@ void Read(Catalogue& c) {
     std::string path = (std::filesystem::path(c.dir) / "AA" / "catalog.json").string();
     std::optional<std::string> text = Files::ReadAll(path);
     if (!text) return; // no content packs
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("asset catalogue " + path + " is not a JSON object");
+    std::string error;
+    std::optional<nlohmann::json> parsed = JsonReader::Parse(*text, &error);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("asset catalogue " + path + " is not a JSON object" + (parsed ? "" : " (" + error + ")"));
         return;
     }
+    const nlohmann::json& doc = *parsed;
     auto take = [&](const char* section, const char* where, bool remote) {
         auto list = doc.find(section);
         if (list == doc.end() || !list->is_array()) return;

@@ -4,9 +4,11 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ShutdownHook.h"
 
@@ -21,6 +23,7 @@ struct State {
     std::string loadedFrom; // the config folder the file was read from
     json file = json::object();
     json overrides = json::object();
+    std::set<std::string> warned; // keys whose value was out of range
 };
 
 State& S() {
@@ -35,65 +38,99 @@ void LoadLocked(State& s) {
     s.loaded = true;
     s.loadedFrom = dir;
     s.file = json::object();
+    s.warned.clear();
 
     std::string path = dir + "/settings.json";
     std::ifstream in(path, std::ios::binary);
     if (!in) return; // no file: every default
     std::stringstream text;
     text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    std::string error;
+    std::optional<json> parsed = JsonReader::Parse(text.str(), &error);
+    if (!parsed) {
+        Log::Warning("settings: " + path + " is not JSON (" + error + "); using defaults");
+        return;
+    }
+    if (!parsed->is_object()) {
         Log::Warning("settings: " + path + " is not a JSON object; using defaults");
         return;
     }
-    s.file = std::move(parsed);
+    s.file = std::move(*parsed);
 }
 
-// A copy, so that the lock is not held while the caller converts it.
-std::optional<json> Find(const std::string& key) {
+// Runs read on the key's value (an override first) under the lock; def when
+// the key is absent or read answers nothing. Nothing is copied before read
+// has checked the type.
+template <typename T, typename Read>
+T Find(const std::string& key, T def, Read read) {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (auto it = s.overrides.find(key); it != s.overrides.end()) return *it;
-    LoadLocked(s);
-    if (auto it = s.file.find(key); it != s.file.end()) return *it;
+    const json* value = nullptr;
+    if (auto it = s.overrides.find(key); it != s.overrides.end()) {
+        value = &*it;
+    } else {
+        LoadLocked(s);
+        if (auto found = s.file.find(key); found != s.file.end()) value = &*found;
+    }
+    if (!value) return def;
+    std::optional<T> got = read(*value, s);
+    return got ? *got : def;
+}
+
+template <typename T>
+std::string Shown(T number) {
+    std::ostringstream out;
+    out << number;
+    return out.str();
+}
+
+// A number outside [low, high] is refused, once with a warning.
+template <typename T>
+std::optional<T> InRange(const std::string& key, const json& value, double number, T low, T high, State& s) {
+    if (number >= static_cast<double>(low) && number <= static_cast<double>(high)) return static_cast<T>(number);
+    if (s.warned.insert(key).second)
+        Log::Warning("settings: \"" + key + "\" is " + JsonReader::Cut(value) + ", outside " + Shown(low) + " to " +
+                     Shown(high) + "; using its default");
     return std::nullopt;
 }
 
 } // namespace
 
 std::string Settings::GetString(const std::string& key, const std::string& def) {
-    auto v = Find(key);
-    return v && v->is_string() ? v->get<std::string>() : def;
+    return Find<std::string>(key, def, [](const json& v, State&) -> std::optional<std::string> {
+        if (v.is_string()) return v.get<std::string>();
+        return std::nullopt;
+    });
 }
 
-int Settings::GetInt(const std::string& key, int def) {
-    auto v = Find(key);
-    if (!v) return def;
-    if (v->is_number_unsigned()) {
-        auto u = v->get<std::uint64_t>();
-        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : def;
-    }
-    if (v->is_number_integer()) {
-        auto i = v->get<std::int64_t>();
-        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i) : def;
-    }
-    return def;
+int Settings::GetInt(const std::string& key, int def, int low, int high) {
+    return Find<int>(key, def, [&](const json& v, State& s) -> std::optional<int> {
+        // Only whole JSON numbers are ints; a fraction is the wrong type.
+        if (v.is_number_unsigned()) return InRange<int>(key, v, static_cast<double>(v.get<std::uint64_t>()), low, high, s);
+        if (v.is_number_integer()) return InRange<int>(key, v, static_cast<double>(v.get<std::int64_t>()), low, high, s);
+        return std::nullopt;
+    });
 }
 
-double Settings::GetDouble(const std::string& key, double def) {
-    auto v = Find(key);
-    return v && v->is_number() ? v->get<double>() : def;
+double Settings::GetDouble(const std::string& key, double def, double low, double high) {
+    return Find<double>(key, def, [&](const json& v, State& s) -> std::optional<double> {
+        if (!v.is_number()) return std::nullopt;
+        return InRange<double>(key, v, v.get<double>(), low, high, s);
+    });
 }
 
 bool Settings::GetBool(const std::string& key, bool def) {
-    auto v = Find(key);
-    return v && v->is_boolean() ? v->get<bool>() : def;
+    return Find<bool>(key, def, [](const json& v, State&) -> std::optional<bool> {
+        if (v.is_boolean()) return v.get<bool>();
+        return std::nullopt;
+    });
 }
 
 void Settings::SetForTest(const std::string& key, nlohmann::json value) {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.overrides[key] = std::move(value);
+    s.warned.erase(key);
 }
 
 void Settings::Reload() {

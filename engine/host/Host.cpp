@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SafeCall.h"
@@ -113,9 +114,9 @@ void AppendAnalytics(const std::string& what, const std::string& line) {
 }
 
 std::optional<nlohmann::ordered_json> ParseObject(const std::string& method, const std::string& text) {
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Warning("host: " + method + " takes a JSON object; dropped \"" + text + "\"");
+    std::optional<nlohmann::ordered_json> parsed = JsonReader::ParseOrdered(text);
+    if (!parsed || !parsed->is_object()) {
+        Log::Warning("host: " + method + " takes a JSON object; dropped \"" + JsonReader::CutText(text) + "\"");
         return std::nullopt;
     }
     return parsed;

@@ -1,5 +1,6 @@
 #include "engine/host/HostBehaviour.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 
@@ -100,13 +101,15 @@ HostBehaviour HostBehaviour::FromJson(const json& j, std::vector<std::string>& p
 HostBehaviour HostBehaviour::Load(const std::string& path) {
     std::optional<std::string> text = Files::ReadAll(path);
     if (!text) return HostBehaviour{};
-    json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Warning("host: " + path + " is not a JSON object; using the defaults");
+    std::string error;
+    std::optional<json> parsed = JsonReader::Parse(*text, &error);
+    if (!parsed || !parsed->is_object()) {
+        Log::Warning("host: " + path + " is not a JSON object" + (parsed ? "" : " (" + error + ")") +
+                     "; using the defaults");
         return HostBehaviour{};
     }
     std::vector<std::string> problems;
-    HostBehaviour b = FromJson(parsed, problems);
+    HostBehaviour b = FromJson(*parsed, problems);
     for (const auto& key : problems) Log::Warning("host: " + path + ": \"" + key + "\" has no usable value; using its default");
     return b;
 }

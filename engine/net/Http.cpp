@@ -36,6 +36,13 @@ bool SpeaksHttp(const std::string& url) {
     return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
 }
 
+// Seconds as whole milliseconds for curl, held to what a request may ask
+// for (a cast of a larger double would be undefined).
+long Millis(double seconds) {
+    double ms = std::ceil(std::min(seconds, HttpRequest::kLongestSeconds) * 1000);
+    return ms > 0 ? static_cast<long>(ms) : 0L;
+}
+
 struct Pending {
     std::uint64_t id;
     HttpRequest request;
@@ -157,18 +164,17 @@ struct Global {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         // A proxy from the environment is honoured, but never for this machine.
         curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        if (r.connectTimeout > 0)
-            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(r.connectTimeout * 1000)));
+        if (r.connectTimeout > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(r.connectTimeout));
         if (r.stallTimeout > 0) {
             // curl counts the stall in whole seconds: below 1 byte/s for that long.
             curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(std::ceil(r.stallTimeout))));
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, (Millis(r.stallTimeout) + 999) / 1000));
         }
-        if (r.totalTimeout > 0)
-            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(r.totalTimeout * 1000)));
+        if (r.totalTimeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(r.totalTimeout));
         // Refuses a declared length beyond the cap before any byte arrives;
         // the write callback catches bodies of unknown length.
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::max<std::int64_t>(r.maxBodyBytes, 0)));
+        t->request.maxBodyBytes = std::clamp<std::int64_t>(r.maxBodyBytes, 0, HttpRequest::kLargestBody);
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);

@@ -9,6 +9,11 @@
 namespace engine {
 
 struct HttpRequest {
+    // The most a time-out or the body cap may be (a day, 16 GB); beyond
+    // that the worker holds them to these.
+    static constexpr double kLongestSeconds = 86400;
+    static constexpr std::int64_t kLargestBody = 16ll * 1024 * 1024 * 1024;
+
     std::string method = "GET"; // "GET" or "POST"
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "engine/core/JsonReader.h"
 #include "foundation/TextBlank.h"
 #include "foundation/tables/JsonFieldReader.h"
 
@@ -32,8 +33,7 @@ int ParseIntKey(const std::string& text, const std::string& where) {
     }
     if (!ok || used != text.size() || value < std::numeric_limits<int>::min() ||
         value > std::numeric_limits<int>::max())
-        throw std::runtime_error("Sheetlo table data: " + where + ": the key \"" + text +
-                                 "\" is not a 32-bit integer in decimal");
+        throw std::runtime_error("Sheetlo table data: " + where + ": the key is not a 32-bit integer in decimal");
     return static_cast<int>(value);
 }
 
@@ -42,12 +42,12 @@ void ReadIndexMaps(const json& value, std::unordered_map<std::string, Index>& ou
                    ParseKey parseKey) {
     if (!value.is_object()) throw JsonFieldReader::DataError(where, "expected an object of index maps", value);
     for (auto column = value.begin(); column != value.end(); ++column) {
-        std::string columnWhere = where + "." + column.key();
+        std::string columnWhere = where + "." + engine::JsonReader::CutText(column.key());
         if (!column.value().is_object())
             throw JsonFieldReader::DataError(columnWhere, "expected an object of key -> row position", column.value());
         Index& index = out[column.key()];
         for (auto entry = column.value().begin(); entry != column.value().end(); ++entry) {
-            std::string entryWhere = columnWhere + "." + entry.key();
+            std::string entryWhere = columnWhere + "." + engine::JsonReader::CutText(entry.key());
             index[parseKey(entry.key(), entryWhere)] = ReadPosition(entry.value(), entryWhere);
         }
     }
@@ -95,12 +95,10 @@ AllTables::~AllTables() {
 }
 
 std::shared_ptr<AllTables> AllTables::Build(const std::string& jsonText) {
-    json document;
-    try {
-        document = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(std::string("Sheetlo table data: the table file is not JSON: ") + e.what());
-    }
+    std::string error;
+    std::optional<json> parsed = engine::JsonReader::Parse(jsonText, &error);
+    if (!parsed) throw std::runtime_error("Sheetlo table data: the table file is not JSON: " + error);
+    const json& document = *parsed;
     if (!document.is_object()) throw JsonFieldReader::DataError("the table file", "expected an object of tables", document);
     auto set = std::make_shared<AllTables>();
     // Members that name no table are ignored.

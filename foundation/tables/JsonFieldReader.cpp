@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonReader.h"
+
 namespace Norvane::Excel2Json::Export {
 namespace {
 // A JSON number as an integer in [low, high]; a float counts when it is whole
@@ -60,10 +62,8 @@ std::string JsonFieldReader::Lower(std::string text) {
 }
 
 std::runtime_error JsonFieldReader::DataError(const std::string& where, const std::string& what, const json& found) {
-    std::string shown = found.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
     return std::runtime_error("Sheetlo table data: " + where + ": " + what + ", found " + found.type_name() + " " +
-                              shown);
+                              engine::JsonReader::Cut(found, 40));
 }
 
 void JsonFieldReader::Read(const json& value, int& out, const std::string& where) {

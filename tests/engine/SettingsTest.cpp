@@ -57,6 +57,23 @@ TEST_F(SettingsTest, AMalformedFileLogsOneWarningAndMeansEveryDefault) {
     }
 }
 
+TEST_F(SettingsTest, ANumberOutsideTheCallersRangeIsTheDefaultWithOneWarning) {
+    WriteSettings(R"({"cap": 1e19, "wait": 1e300, "low": -5, "ok": 2.5, "count": 7, "big": 99999999999})");
+    LogCapture log;
+    EXPECT_EQ(Settings::GetDouble("cap", 64, 1, 1e10), 64);
+    EXPECT_EQ(Settings::GetDouble("cap", 64, 1, 1e10), 64);
+    EXPECT_EQ(Settings::GetDouble("wait", 10, 0, 86400), 10);
+    EXPECT_EQ(Settings::GetDouble("low", 1, 0, 5), 1);
+    EXPECT_EQ(Settings::GetDouble("ok", 1, 0, 5), 2.5);
+    EXPECT_EQ(Settings::GetInt("count", 1, 0, 5), 1);
+    EXPECT_EQ(Settings::GetInt("count", 1, 0, 10), 7);
+    EXPECT_EQ(Settings::GetInt("big", 1), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5) << "one warning for each key out of range";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"cap\" is 1e+19, outside 1 to 1e+10"));
+    // The edges themselves are in range.
+    EXPECT_EQ(Settings::GetDouble("ok", 1, 2.5, 2.5), 2.5);
+}
+
 TEST_F(SettingsTest, TheFileIsReadOnceUntilReloadOrAnotherConfigFolder) {
     WriteSettings(R"({"count": 1})");
     EXPECT_EQ(Settings::GetInt("count", 0), 1);

@@ -255,6 +255,40 @@ TEST_F(TableHelperTest, DataOfTheWrongShapeFailsTheBuildNamingThePlace) {
     }
 }
 
+// Text a hostile or broken package could hold: each fails the build with the
+// reader's own error (never the JSON library's), in a message of a few lines.
+TEST_F(TableHelperTest, HostileTextFailsWithTheReadersErrorAndAShortMessage) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string longText = "\"" + std::string(100000, 'x') + "\"";
+    struct Case {
+        std::string text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"AwardConfig": {"Data": [{"CoinNum": 1e400}]}})", "not JSON"},
+        {R"({"Weapons": {"Data": [{"AddNum": )" + deep + "}]}}", "nested deeper"},
+        {deep, "nested deeper"},
+        {R"({"Weapons": {"Data": [{"AddNum": )" + longText + "}]}}", "Weapons.Data[0].AddNum"},
+        {R"({"AAKey": {"IntKeys": {"id": {)" + longText + ": 0}}}}", "AAKey.IntKeys.id"},
+        {R"({"AAKey": )" + longText.substr(0, 5000), "not JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        std::string message;
+        try {
+            TableHelper::CreateAllTable(c.text, false);
+            ADD_FAILURE() << "built";
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not the reader's error: " << e.what();
+        }
+        EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
+        EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
+        EXPECT_FALSE(TableHelper::IsBuilt());
+    }
+}
+
 TEST_F(TableHelperTest, Base64TextBuildsTheSameSetAsPlainText) {
     UsePackage("allInOne.txt", engine::Base64::Encode(kFixture));
     Sheetlo::Config::FileType = Sheetlo::JsonFileType::Base64;

@@ -106,6 +106,24 @@ TEST_F(WebLoaderTest, EveryUnsuccessfulOutcomeCallsFailWithErrorAndStillComplete
     }
 }
 
+// Settings far beyond sense are refused when read: the request keeps its
+// defaults instead of a cap or a time-out that overflowed.
+TEST_F(WebLoaderTest, HugeTimeOutAndBodyCapSettingsLeaveTheDefaults) {
+    engine::Settings::SetForTest("web_max_body_bytes", 1e19);
+    engine::Settings::SetForTest("web_connect_timeout", 1e300);
+    engine::Settings::SetForTest("web_stall_timeout", 1e300);
+    engine::LogCapture log;
+    std::string text;
+    int fails = 0;
+    auto task = VornWebLoader::LoadAsync(server.Url("/song.json"), [&](DownloadHandlerBuffer& h) { text = h.text(); },
+                                         [&](RequestResultState) { ++fails; });
+    ASSERT_TRUE(Await(task));
+    EXPECT_EQ(fails, 0);
+    EXPECT_EQ(text, R"({"notes": []})");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "web_max_body_bytes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "web_connect_timeout"));
+}
+
 TEST_F(WebLoaderTest, LoadsWithoutCallbacksComplete) {
     auto ok = VornWebLoader::LoadAsync(server.Url("/song.json"), {}, {});
     auto bad = VornWebLoader::LoadAsync(server.Url("/missing"), {}, {});

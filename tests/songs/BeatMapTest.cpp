@@ -115,6 +115,10 @@ TEST(BeatMapTest, UnreadableMapsFail) {
         R"([{"time": "12ms", "pressKey": "light"}])",
         R"([{"time": true, "pressKey": "light"}])",
         R"([{"time": null, "pressKey": "light"}])",
+        // Beyond a float: the conversion would be undefined.
+        R"([{"time": 1e300, "pressKey": "light"}])",
+        R"([{"time": "-1e300", "pressKey": "light"}])",
+        "[" + std::string(100000, '[') + std::string(100000, ']') + "]",
     };
     for (const auto& text : bad) EXPECT_THROW(JsonLoad::ParseENJsonToObj(text), std::runtime_error) << text;
 }
@@ -131,6 +135,28 @@ TEST(BeatMapTest, ComparerPutsNotANumberFirst) {
     EXPECT_LT(RhythmComparer::Compare(n, a), 0);
     EXPECT_GT(RhythmComparer::Compare(a, n), 0);
     EXPECT_EQ(RhythmComparer::Compare(n, n), 0);
+}
+
+// Times the tool's 32-bit record cannot hold are refused, not cast.
+TEST(BeatMapTest, ShiftToolRefusesTimesOutsideTheIntRange) {
+    struct Case {
+        const char* time;
+        int sublen;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"1e10", 0, false},         {"-1e10", 0, false},       {"1e300", 0, false},
+        {"4294967296", 0, false},   {"2147483647", 0, true},   {"2147483647.9", 0, true},
+        {"10000", -2147483647, false}, {"10000", 9120, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const std::string text = std::string(R"([{"time": )") + c.time + R"(, "pressKey": "light"}])";
+        if (c.reads)
+            EXPECT_EQ(SubRhythmLen::Shift(text, c.sublen).size(), 1u);
+        else
+            EXPECT_THROW(SubRhythmLen::Shift(text, c.sublen), std::runtime_error);
+    }
 }
 
 class BeatMapFilesTest : public testsupport::EngineTest {};

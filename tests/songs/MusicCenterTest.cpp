@@ -59,8 +59,11 @@ TEST_F(CatalogueTest, ARebuildReplacesTheCatalogueAndWaitsForItsOwnOrder) {
 }
 
 TEST_F(CatalogueTest, ABrokenCatalogueLeavesItEmptyButStillAppliesAnOrder) {
-    for (const char* text : {"not json", "{\"musicId\": \"US001\"}", "[1, \"x\"]"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text :
+         {std::string("not json"), std::string("{\"musicId\": \"US001\"}"), std::string("[1, \"x\"]"),
+          "[{\"musicId\": " + deep + "}]"}) {
+        SCOPED_TRACE(text.substr(0, 40));
         WriteCatalogue(text);
         engine::LogCapture log;
         MusicCenter* mc = Build();

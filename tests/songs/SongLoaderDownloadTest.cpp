@@ -194,6 +194,7 @@ TEST_F(SongLoaderDownloadTest, AnEmptyOrUnreadableCacheFileIsFetchedAgain) {
         {Kind::Audio, "ID3 half a song"},
         {Kind::Cover, "half a picture"},
         {Kind::BeatMap, R"([{"time": 500, "pressK)"},
+        {Kind::BeatMap, R"({"error": "not found"})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Name(c.kind)) + " \"" + c.content + "\"");
@@ -219,6 +220,9 @@ TEST_F(SongLoaderDownloadTest, AFailedDownloadFailsItsRequestsAndCachesNothing) 
     server.server().Get("/html/musicjson/US/US004.json", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html>maintenance</html>", "text/html");
     });
+    server.server().Get("/record/musicjson/US/US004.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"error": "not found"})", "application/json");
+    });
     struct Case {
         const char* name;
         Kind kind;
@@ -231,6 +235,7 @@ TEST_F(SongLoaderDownloadTest, AFailedDownloadFailsItsRequestsAndCachesNothing) 
         {"stalled", Kind::Audio, server.Url("/stall"), false},
         {"404", Kind::BeatMap, server.Url(""), true},
         {"not a beat map", Kind::BeatMap, server.Url("/html"), false},
+        {"an error record", Kind::BeatMap, server.Url("/record"), false},
         {"404", Kind::Cover, server.Url(""), true},
     };
     for (const Case& c : cases) {
