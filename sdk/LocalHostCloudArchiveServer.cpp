@@ -50,9 +50,13 @@ void LocalHostCloudArchiveServer::StartServer(float autoSyncTime) {
     IsRunning = true;
 }
 
-std::int64_t LocalHostCloudArchiveServer::Utf16ByteCount(const std::string& s) {
-    // UTF-8 decoded as the platform's converters do: a broken sequence turns
-    // into one U+FFFD for its longest valid start.
+namespace {
+
+// UTF-8 decoded as the platform's converters do: a broken sequence turns
+// into one U+FFFD for its longest valid start. Gives the size in UTF-16 and
+// whether every sequence was whole.
+std::int64_t ScanUtf8(const std::string& s, bool& valid) {
+    valid = true;
     std::int64_t bytes = 0;
     std::size_t i = 0;
     auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -67,6 +71,7 @@ std::int64_t LocalHostCloudArchiveServer::Utf16ByteCount(const std::string& s) {
         else need = -1;
         ++i;
         if (need <= 0) {
+            if (need < 0) valid = false;
             bytes += 2; // one unit, or U+FFFD for a byte that starts nothing
             continue;
         }
@@ -75,14 +80,30 @@ std::int64_t LocalHostCloudArchiveServer::Utf16ByteCount(const std::string& s) {
             ++i;
             ++got;
         }
+        if (got < need) valid = false;
         bytes += got == need && need == 3 ? 4 : 2; // beyond the basic plane: a surrogate pair
     }
     return bytes;
 }
 
+} // namespace
+
+std::int64_t LocalHostCloudArchiveServer::Utf16ByteCount(const std::string& s) {
+    bool valid = true;
+    return ScanUtf8(s, valid);
+}
+
 void LocalHostCloudArchiveServer::SetData(const std::string& key, std::int64_t version, const std::string& content) {
     if (version < 1) throw std::invalid_argument("version 需要大于0，当前为：" + std::to_string(version));
-    std::int64_t size = Utf16ByteCount(content);
+    // The archive is stored as JSON text, which holds only whole UTF-8: an
+    // entry that could not be written is refused before it is kept, or it
+    // would fail every later save too.
+    bool validKey = true, validContent = true;
+    ScanUtf8(key, validKey);
+    if (!validKey) throw std::invalid_argument("cloud archive: the key is not valid UTF-8");
+    std::int64_t size = ScanUtf8(content, validContent);
+    if (!validContent)
+        throw std::invalid_argument("cloud archive: the content of key " + key + " is not valid UTF-8");
     if (size > kMaxContentBytes)
         throw std::invalid_argument("超出存储大小64k（size:" + std::to_string(size) + ">64512），请拆分成多个key，key:" +
                                     key + " version:" + std::to_string(version) + "   content:" + content);

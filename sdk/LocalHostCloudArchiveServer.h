@@ -30,8 +30,9 @@ public:
     // not parse); an interval below 1 s means 5 s.
     void StartServer(float autoSyncTime);
 
-    // Throws std::invalid_argument for a version below 1 or a content above
-    // 64512 bytes of UTF-16.
+    // Throws std::invalid_argument for a version below 1, a key or content
+    // that is not valid UTF-8 or a content above 64512 bytes of UTF-16;
+    // nothing is kept then.
     void SetData(const std::string& key, std::int64_t version, const std::string& content);
     void GetData(const std::string& key, const std::function<void(const CloudArchiveGetDateResult&)>& success,
                  const std::function<void(const std::string&)>& fail);

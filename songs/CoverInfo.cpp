@@ -5,7 +5,7 @@
 
 CoverInfo::CoverInfo(const MusicItem& item) : MusicId(item.musicId) {
     SongAddress address = MusicInfoExtension::AssetAddress(
-        MusicId, "cover", item.coverFile, MusicInfoExtension::LastPiece(item.coverFile),
+        MusicId, "cover", item.coverFile, MusicInfoExtension::AddressFileName(item.coverFile),
         MusicInfoExtension::LocalCoverKey, [&] { return MusicInfoExtension::ToDeliveryUrl(item.coverFile); },
         kCacheFolder);
     AddressType = address.type;

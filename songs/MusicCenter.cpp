@@ -5,12 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonReader.h"
-
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/files/Files.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SecurePrefs.h"
 #include "foundation/MusicData.h"
@@ -127,6 +128,11 @@ MusicCenter::~MusicCenter() = default;
 
 void MusicCenter::Init() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
+    // A process killed during a cache write leaves its temporary file; no
+    // one else would ever delete it.
+    for (const char* folder : {MusicClipInfo::kCacheFolder, CoverInfo::kCacheFolder, MusicJsonInfo::kCacheFolder})
+        engine::Files::SweepStaleTemporaries(engine::Application::persistentDataPath() + "/" + folder,
+                                             kStaleTemporarySeconds);
 }
 
 std::string MusicCenter::FixJsonName(const std::string& name) {

@@ -33,6 +33,9 @@ public:
     static constexpr const char* HELL = "superhard";
     static constexpr float AUTO_CHECK_DELAY = 5; // seconds between release passes
     static constexpr float RELEASE_TIME = 10;    // seconds unused before a clip may go
+    // A cache folder's temporary file this old at the start was left by a
+    // killed process (a write takes seconds).
+    static constexpr double kStaleTemporarySeconds = 300;
 
     // The catalogue by song id, and its ids in the order of the catalogue text.
     std::map<std::string, MusicItem> itemList;

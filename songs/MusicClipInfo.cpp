@@ -9,7 +9,7 @@
 MusicClipInfo::MusicClipInfo(const MusicItem& item) : MusicId(item.musicId) {
     ListenTimeOffset = ListenOffsetOf(item.ex_listen);
     SongAddress address = MusicInfoExtension::AssetAddress(
-        MusicId, "audio", item.musicFile, MusicInfoExtension::LastPiece(item.musicFile),
+        MusicId, "audio", item.musicFile, MusicInfoExtension::AddressFileName(item.musicFile),
         MusicInfoExtension::LocalClipKey, [&] { return MusicInfoExtension::ToDeliveryUrl(item.musicFile); },
         kCacheFolder);
     AddressType = address.type;

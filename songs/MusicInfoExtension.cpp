@@ -85,6 +85,10 @@ std::string MusicInfoExtension::LastPiece(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string MusicInfoExtension::AddressFileName(const std::string& address) {
+    return LastPiece(address.substr(0, address.find_first_of("?#")));
+}
+
 std::string MusicInfoExtension::BeatMapFileName(const std::string& jsonQbtr) {
     std::string last = LastPiece(jsonQbtr);
     std::string base = last.substr(0, last.find('.'));

@@ -41,6 +41,9 @@ public:
 
     // The last "/"-separated piece.
     static std::string LastPiece(const std::string& path);
+    // The file name an address of audio or a cover names: the last piece of
+    // its path, without the query and fragment (which may hold a "/").
+    static std::string AddressFileName(const std::string& address);
     // The beat-map file name of a `json_qbtr`: the part of its last piece
     // before the first ".", then ".json"; "" when that part is empty.
     static std::string BeatMapFileName(const std::string& jsonQbtr);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -248,6 +249,28 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes) {
 
 AsyncOp<Unit> Files::WriteAtomicAsync(const std::string& path, std::string bytes) {
     return Submit("write", path, [path, bytes = std::move(bytes)] { return WriteAtomicNow(path, bytes); });
+}
+
+int Files::SweepStaleTemporaries(const std::string& folder, double olderThanSeconds) {
+    auto isTemporary = [](const std::string& name) {
+        std::size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0 || mark + 5 == name.size()) return false;
+        return name.find_first_not_of("0123456789abcdef", mark + 5) == std::string::npos;
+    };
+    const auto cutoff = fs::file_time_type::clock::now() -
+                        std::chrono::duration_cast<fs::file_time_type::duration>(
+                            std::chrono::duration<double>(olderThanSeconds));
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError) || !isTemporary(it->path().filename().string())) continue;
+        auto written = it->last_write_time(entryError);
+        if (entryError || written > cutoff) continue;
+        if (fs::remove(it->path(), entryError)) ++removed;
+        else Log::Warning("files: could not delete the stale temporary file " + it->path().string());
+    }
+    return removed;
 }
 
 void Files::Flush() { TheWriter().Flush(); }

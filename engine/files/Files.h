@@ -33,6 +33,12 @@ public:
     static bool WriteAtomic(const std::string& path, const std::string& bytes);
     static AsyncOp<Unit> WriteAtomicAsync(const std::string& path, std::string bytes);
 
+    // Deletes the temporary files of atomic writes ("<name>.tmp-<hex>") in
+    // the folder (not below it) not written for the given seconds: what a
+    // killed process left. A younger one may be another writer's, in flight.
+    // The number deleted.
+    static int SweepStaleTemporaries(const std::string& folder, double olderThanSeconds);
+
     // Waits for every pending asynchronous write (tests and exit). Their
     // operations complete at the next main-thread drain (the next frame).
     static void Flush();

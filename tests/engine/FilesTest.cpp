@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,6 +101,31 @@ TEST_F(FilesTest, AtomicWriteReplacesContentAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Files::ReadAll(Path("json/map.json")), std::optional<std::string>("newer"));
     EXPECT_EQ(Files::Length(Path("json/sub/fresh.json")), 0);
     EXPECT_EQ(Names(Path("json")), (std::vector<std::string>{"map.json", "sub"}));
+}
+
+// What a killed writer left goes; what a live one writes now, and every
+// other file, stays.
+TEST_F(FilesTest, SweepDeletesOnlyStaleTemporaryFilesOfAtomicWrites) {
+    struct Case {
+        const char* name;
+        bool old;
+        bool swept;
+    };
+    const Case cases[] = {
+        {"US004.mp3.tmp-3fa9c0", true, true}, {"US004.mp3.tmp-3fa9c0", false, false},
+        {"US004.mp3", true, false},          {"US004.mp3.tmp-", true, false},
+        {"notes.tmp-old", true, false},       {".tmp-3fa9", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.old ? " (old)" : " (new)"));
+        const std::string path = Path("bgm/") + c.name;
+        ASSERT_TRUE(Files::WriteAtomic(path, "x"));
+        if (c.old) fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        EXPECT_EQ(Files::SweepStaleTemporaries(Path("bgm"), 300), c.swept ? 1 : 0);
+        EXPECT_EQ(Files::Exists(path), !c.swept);
+        fs::remove(path);
+    }
+    EXPECT_EQ(Files::SweepStaleTemporaries(Path("no such folder"), 300), 0);
 }
 
 // Failures are reported as failures, with a reason, and leave what was there.

@@ -74,6 +74,31 @@ TEST_F(CloudArchiveTest, VersionMustBeAtLeastOne) {
     EXPECT_EQ(Get("k").Version, 1);
 }
 
+// A text the stored JSON cannot hold is refused and kept nowhere, so the
+// saves after it still work.
+TEST_F(CloudArchiveTest, TextThatIsNotUtf8IsRefusedAndLaterSavesStillWork) {
+    for (bool simulated : {false, true}) {
+        SCOPED_TRACE(simulated ? "simulated server" : "device");
+        LocalHostCloudArchiveServer::Instance()->IsVornEditor = simulated;
+        for (auto [key, content] : {std::pair<std::string, std::string>{"bad", "a\xff"}, {"bad", "\xe4\xb8"},
+                                    {"\xc3(", "x"}}) {
+            try {
+                PelmoSdk::CloudArchive_SetData(key, 1, content);
+                ADD_FAILURE() << "no exception";
+            } catch (const std::invalid_argument& e) {
+                EXPECT_NE(std::string(e.what()).find("not valid UTF-8"), std::string::npos) << e.what();
+            }
+        }
+        PelmoSdk::CloudArchive_SetData("good", 1, "é");
+        PelmoSdk::CloudArchive_UploadSync();
+        EXPECT_EQ(Get("good").Content, "é");
+        EXPECT_EQ(Get("bad").Version, 0);
+    }
+    LocalHostCloudArchiveServer::Instance()->IsVornEditor = false;
+    Restart();
+    EXPECT_EQ(Get("good").Content, "é");
+}
+
 TEST_F(CloudArchiveTest, EntriesSurviveARestartAsPlainJsonUnderTheirKey) {
     PelmoSdk::CloudArchive_SetData("save", 2, "first");
     PelmoSdk::CloudArchive_SetData("save", 3, R"({"coins":12})");

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -234,4 +237,19 @@ TEST_F(CatalogueTest, RandomPicksKeepTheCurrentSongWhenTheOrderIsEmpty) {
     EXPECT_EQ(mc->GetMusic().musicId, "EN001");
     EXPECT_TRUE(engine::Random::HasScript()); // nothing was drawn
     engine::Random::ClearScript();
+}
+
+TEST_F(CatalogueTest, TheStartDeletesStaleTemporaryFilesOfTheDownloadCache) {
+    namespace fs = std::filesystem;
+    const std::string folder = dataDir + "/" + MusicClipInfo::kCacheFolder;
+    fs::create_directories(folder);
+    for (const char* name : {"US004.mp3", "US004.mp3.tmp-9c2e41", "US005.mp3.tmp-77a0"})
+        std::ofstream(folder + "/" + name) << "x";
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(folder + "/US004.mp3", hourAgo);
+    fs::last_write_time(folder + "/US004.mp3.tmp-9c2e41", hourAgo);
+    Build();
+    EXPECT_TRUE(fs::exists(folder + "/US004.mp3"));
+    EXPECT_FALSE(fs::exists(folder + "/US004.mp3.tmp-9c2e41"));
+    EXPECT_TRUE(fs::exists(folder + "/US005.mp3.tmp-77a0")) << "a write in flight may own it";
 }

@@ -114,6 +114,30 @@ TEST_F(SongLoaderTest, ThePreviewStartIsReadAsMillisecondsAndAnythingElseIsZero)
     }
 }
 
+// The query and fragment are part of the address but never of the cache
+// file's name, even when they hold a "/".
+TEST_F(SongLoaderTest, TheCacheFileIsNamedByThePathWithoutQueryOrFragment) {
+    std::string host = "https://other.example";
+    struct Case {
+        std::string address, cacheName;
+    };
+    const Case cases[] = {
+        {host + "/bgm/US005.mp3?v=/US004.mp3", "US005.mp3"},
+        {host + "/bgm/US005.mp3#/US004.mp3", "US005.mp3"},
+        {host + "/bgm/US005.mp3?sig=1#x", "US005.mp3"},
+        {host + "/bgm/US005.mp3", "US005.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        MusicClipInfo clip(Song("US005", c.address, "", ""));
+        EXPECT_EQ(clip.HttpPath, c.address);
+        EXPECT_EQ(clip.CachePath, CacheFile("bgm", c.cacheName));
+        CoverInfo cover(Song("US005", "", c.address, ""));
+        EXPECT_EQ(cover.HttpPath, c.address);
+        EXPECT_EQ(cover.CachePath, CacheFile("fm", c.cacheName));
+    }
+}
+
 // A name that is not a plain file name never becomes a path, and every
 // request for such a song fails at once without touching the network.
 TEST_F(SongLoaderTest, BadFileNamesAreRefusedAndTheirRequestsFail) {
@@ -122,8 +146,8 @@ TEST_F(SongLoaderTest, BadFileNamesAreRefusedAndTheirRequestsFail) {
                                  host + "/bgm/",
                                  host + "/bgm/.",
                                  host + "/bgm/..",
-                                 host + "/bgm/US004.mp3?sig=1",
-                                 host + "/bgm/x#frag",
+                                 host + "/bgm/?v=US004.mp3",
+                                 host + "/bgm/#US004.mp3",
                                  host + "/bgm/..\\..\\evil.mp3",
                                  "file:///etc/US004.mp3",
                                  "/etc/US004.mp3"};
@@ -150,7 +174,7 @@ TEST_F(SongLoaderTest, BadFileNamesAreRefusedAndTheirRequestsFail) {
     int fails = 0, successes = 0;
     auto a = clips.LoadClipAsync(MusicClipInfo(Song("US004", host + "/bgm/..", "", "")),
                                  [&](const SongClipsLoader::Clip&) { ++successes; }, {}, 0, [&] { ++fails; });
-    auto c = covers.LoadTextureAsync(CoverInfo(Song("US004", "", host + "/fm/a?b", "")),
+    auto c = covers.LoadTextureAsync(CoverInfo(Song("US004", "", host + "/fm/?b", "")),
                                      [&](const CoverLoader::Texture&) { ++successes; });
     auto j = jsons.LoadJsonAsync(MusicJsonInfo(Song("US004", "", "", "a\\b.json")),
                                  [&](const std::string&) { ++successes; }, [&] { ++fails; });
