@@ -224,7 +224,12 @@ std::vector<int> LayoutGenerator::GetBangX2(int lane, int kind) const {
     }
 }
 
-std::vector<int> LayoutGenerator::GetBangX4(int lane) const { return GetRandomChilds({0, 1, 2, 3, 4}, lane, 1); }
+std::vector<int> LayoutGenerator::GetBangX4(int lane) const {
+    // Like every candidate table it draws r first, although every band gives
+    // the same lanes: the draws that follow depend on it.
+    static_cast<void>(engine::Random::value());
+    return GetRandomChilds({0, 1, 2, 3, 4}, lane, 1);
+}
 
 std::vector<int> LayoutGenerator::GetRandomChilds(const std::vector<int>& array, int start, int count) {
     const int size = static_cast<int>(array.size());

@@ -326,9 +326,10 @@ TEST_F(LayoutGeneratorTest, CandidateBombLanes) {
         {2, 2, H, {b2}, {0, 4}},
         {2, 3, H, {b0, 0.1}, {5, 2}}, // off the road; placing drops lane+2 of a heavy note
         {2, 3, H, {b3}, {0, 1}},
-        // Four bombs: every other lane, no draw. Other counts: none.
-        {4, 2, L, {}, {0, 1, 3, 4}},
-        {4, 0, H, {}, {1, 2, 3, 4}},
+        // Four bombs: every other lane, whatever r says. Other counts: none, no draw.
+        {4, 2, L, {b0}, {0, 1, 3, 4}},
+        {4, 0, H, {b3}, {1, 2, 3, 4}},
+        {4, 4, L, {b2}, {0, 1, 2, 3}},
         {3, 2, H, {}, {}},
         {0, 2, L, {}, {}},
     };
@@ -392,6 +393,27 @@ TEST_F(LayoutGeneratorTest, EasyLevelWithBombsAtEveryNote) {
                           {4000, "startHigh", 4, 0, 0, S::blue_Block},
                       });
     EXPECT_TRUE(gen.addRhythms.empty());
+}
+
+// Four bombs at a heavy note: the table's r comes between the count and the
+// next note's lane, although it picks nothing.
+TEST_F(LayoutGeneratorTest, FourBombTableDrawsItsRFirst) {
+    config->easyRule.boomCount = 0;
+    config->easyRule.maxBoomNumHeavy = 4;
+    gen.InitData(*config, {false, 7, "", 22.5f});
+    auto list = Map({{0, "heavy"}, {1000, "light"}});
+    Draws({15000,         // style interval
+           0.05, 4, 0.9,  // heavy 0: bombs drawn, count 4, the table's r -> (1, 2, 3, 4), 1 and 2 too near
+           2, 0.3, 0.9, 1}); // light 1000: lane 2; one bomb, far band, coin -> 4
+    EXPECT_EQ(gen.CreatePosOld(list, 10000), 5);
+    ExpectDrawsUsedUp();
+    ExpectLevel(list, {
+                          {0, "heavy", 0, -2, 0.5f, S::blue_Block},
+                          {0, "bang", 3, 1, 1, S::normal_boom},
+                          {0, "bang", 4, 2, 1, S::normal_boom},
+                          {1000, "light", 2, 0, -0.47f, S::blue_Block},
+                          {1000, "bang", 4, 2, 1, S::normal_boom},
+                      });
 }
 
 // The first song at "superhard" position 3: moving blocks from 20 % of the
