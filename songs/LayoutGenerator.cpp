@@ -1,6 +1,10 @@
 #include "songs/LayoutGenerator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/Random.h"
@@ -240,6 +244,35 @@ std::vector<int> LayoutGenerator::GetRandomChilds(const std::vector<int>& array,
     return out;
 }
 
+namespace {
+
+// A key whose unsigned order is RhythmComparer's order of times: every NaN
+// first and equal, the two zeros equal, then the floats in order.
+std::uint32_t TimeKey(float time) {
+    if (std::isnan(time)) return 0;
+    if (time == 0) time = 0.0f;
+    const auto bits = std::bit_cast<std::uint32_t>(time);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+} // namespace
+
+void LayoutGenerator::SortByTime(std::vector<Rhythm>& list) {
+    if (list.size() > std::numeric_limits<std::uint32_t>::max()) {
+        std::stable_sort(list.begin(), list.end(), RhythmComparer());
+        return;
+    }
+    // The sort moves (key, position) words, not the items with their
+    // strings; the position breaks ties, which keeps it stable.
+    std::vector<std::uint64_t> order(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) order[i] = std::uint64_t{TimeKey(list[i].time)} << 32 | i;
+    std::sort(order.begin(), order.end());
+    std::vector<Rhythm> sorted;
+    sorted.reserve(list.size());
+    for (std::uint64_t k : order) sorted.push_back(std::move(list[k & 0xffffffffu]));
+    list.swap(sorted);
+}
+
 float LayoutGenerator::PosZ(float time) const {
     const float ms = static_cast<float>(SToMs);
     return player_speed * (time + static_cast<float>(delayTime) + advanceTime * ms) / ms * 50.0f;
@@ -384,9 +417,9 @@ int LayoutGenerator::CreatePosOld(std::vector<Rhythm>& list, float posEndTime) {
         previousLane = lane;
     }
 
-    list.insert(list.end(), addRhythms.begin(), addRhythms.end());
+    list.insert(list.end(), std::make_move_iterator(addRhythms.begin()), std::make_move_iterator(addRhythms.end()));
     // Stable: a bomb follows its note, and notes of equal time keep the map's order.
-    std::stable_sort(list.begin(), list.end(), RhythmComparer());
+    SortByTime(list);
     addRhythms.clear();
     isPosOk = true;
     return static_cast<int>(list.size());

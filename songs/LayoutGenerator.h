@@ -78,6 +78,8 @@ public:
     std::vector<int> GetBangX2(int lane, int kind) const;
     std::vector<int> GetBangX4(int lane) const;
     static std::vector<int> GetRandomChilds(const std::vector<int>& array, int start, int count);
+    // Sorts stably by time in RhythmComparer's order, moving each item once.
+    static void SortByTime(std::vector<Rhythm>& list);
 
 private:
     float LaneX(int lane) const { return min_x_value_old + offX_Old * static_cast<float>(lane); }

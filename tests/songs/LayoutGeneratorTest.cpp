@@ -1,5 +1,7 @@
 // The layout generator against scripted random draws: every expected lane,
 // position, look and bomb below is worked out by hand from the layout rules.
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "foundation/ConfigCenter.h"
 #include "songs/LayoutGenerator.h"
+#include "songs/RhythmComparer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -363,6 +366,23 @@ TEST_F(LayoutGeneratorTest, RandomChildsLeavesOutARun) {
     EXPECT_EQ(LayoutGenerator::GetRandomChilds(a, 1, 2), (std::vector<int>{0, 3, 4}));
     EXPECT_EQ(LayoutGenerator::GetRandomChilds(a, 4, 1), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(LayoutGenerator::GetRandomChilds(a, 3, 5), (std::vector<int>{0, 1, 2})); // runs off the end
+}
+
+TEST_F(LayoutGeneratorTest, SortByTimeIsTheComparersStableSort) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float times[] = {5, nan, -0.0f, 0, -inf, inf, 5, -nan, -3, 1e-40f, -1e-40f, 0, 5, 2.5f, -0.0f, inf};
+    std::vector<Rhythm> list;
+    for (float t : times) {
+        Rhythm r;
+        r.time = t;
+        r.pressKey = "item" + std::to_string(list.size()); // tells equal times apart
+        list.push_back(r);
+    }
+    std::vector<Rhythm> want = list;
+    std::stable_sort(want.begin(), want.end(), RhythmComparer());
+    LayoutGenerator::SortByTime(list);
+    ASSERT_EQ(list.size(), want.size());
+    for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].pressKey, want[i].pressKey) << i;
 }
 
 // ---- Whole layouts ----
