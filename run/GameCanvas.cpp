@@ -170,6 +170,9 @@ tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     hint->event_handle = hintGo->AddComponent<PointerHandleEvent>();
     hint->tipText = binder;
     start->ttt = hint;
+    // The registry shows it once the warning of a hard song is over, so no
+    // touch starts the run during the warning.
+    hintGo->SetActive(false);
 
     GameObject* fly = Node("hpAddAnim", t, {0, 0}, {120, 80});
     Words(fly, "+2", 44);

@@ -2,6 +2,9 @@
 
 class GameScriptNodeManager;
 
+// The start page's touch hint, whose first touch starts the run.
+inline constexpr const char* kStartHintPath = "Canvas/StartInit/tipss/tips";
+
 // Builds the run's interface and fills the registry's interface fields
 // (canvas, gameUiManager, gameUI, COIN, touch_tips, touchControl, loadAD):
 // the canvas "Canvas" with the page switcher and its eight pages (top bar,

@@ -8,11 +8,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Press.h"
 #include "foundation/EventCenter.h"
+#include "run/GameCanvas.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/GameUIManager.h"
 #include "run/Role.h"
 #include "run/tips.h"
 #include "sdk/LoadingAD.h"
+#include "songs/MusicCenter.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -58,7 +60,7 @@ TEST_F(GameCanvasSceneTest, TheHintStartsTheRunAndLosingTheFocusThenPausesIt) {
     Step(1);
     EXPECT_FALSE(Touchable(GameUIManager::Pause));
 
-    ui::Press("Canvas/StartInit/tipss/tips");
+    ui::Press(kStartHintPath);
     Step(90);
     EXPECT_TRUE(Role::Instance()->isGame);
     EXPECT_TRUE(Touchable(GameUIManager::GameUI));
@@ -72,5 +74,16 @@ TEST_F(GameCanvasSceneTest, TheHintStartsTheRunAndLosingTheFocusThenPausesIt) {
     Step(15);
     EXPECT_TRUE(Touchable(GameUIManager::GameUI));
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+TEST_F(GameCanvasSceneTest, NoTouchStartsTheRunWhileAHardSongsWarningPlays) {
+    BootToGame();
+    MusicCenter::Instance()->musicItem.ex_level = "hard";
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
+    Step(30);
+    EXPECT_FALSE(ui::TryPress(kStartHintPath).ok);
+    Step(150); // the warning's two seconds
+    ASSERT_TRUE(ui::TryPress(kStartHintPath).ok);
+    Step(90);
+    EXPECT_TRUE(Role::Instance()->isGame);
 }
 } // namespace

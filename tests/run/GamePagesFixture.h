@@ -35,7 +35,7 @@
 namespace runpages {
 
 inline constexpr const char* kSong = "Night Drive";
-inline constexpr const char* kHintPath = "Canvas/StartInit/tipss/tips";
+inline constexpr const char* kHintPath = kStartHintPath;
 
 // A "Game" scene with the registry, a character and the run's canvas, the
 // song and the player's play count set first. The road and the spawner are
@@ -69,7 +69,8 @@ protected:
         music->musicItem.ex_level = exLevel;
         PlayerCenter::Instance()->hp = 3;
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
-        Step(2);
+        // The registry shows the hint 0.2 s in.
+        Step(15);
         engine::Host::ClearCalls();
     }
 
