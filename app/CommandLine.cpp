@@ -24,7 +24,8 @@ const char* CommandLine::Usage() {
            "  --package-dir DIR    read the application package from DIR\n"
            "  --seed N             seed the random generator\n"
            "  --frames N           stop after N frames\n"
-           "  --until-scene NAME   exit 0 once scene NAME has loaded (3 if the frames run out first)\n";
+           "  --until-scene NAME   exit 0 once scene NAME has loaded (3 if the frames run out first)\n"
+           "  --autoplay           let the automatic player play the runs (prints each run's figures)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -65,6 +66,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 return c;
             }
             c.frames = static_cast<long>(n);
+        } else if (arg == "--autoplay") {
+            c.autoplay = true;
         } else if (arg == "--until-scene") {
             if (!value(c.untilScene)) return c;
         } else {

@@ -8,6 +8,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool autoplay = false;
     std::string dataDir;
     std::string packageDir;
     std::uint32_t seed = 0;

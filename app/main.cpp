@@ -12,12 +12,24 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "foundation/PlayerCenter.h"
+#include "run/AutoPlayer.h"
+#include "run/ScoreManager.h"
 
 namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitFramesRanOut = 3;
+// The figures of the run that just ended, for the automatic player's runs.
+void PrintRun() {
+    const ScoreManager* s = ScoreManager::Instance();
+    const PlayerCenter* p = PlayerCenter::Instance();
+    if (!s || !p) return;
+    std::printf("run: result %d score %d hits %d/%d combo %d comboMax %d coins %d stars %d\n", p->gameResult,
+                s->score, s->hit, s->hitMax, s->combo, s->comboMax, s->getCoinNum, s->starNum);
+    std::fflush(stdout);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +81,7 @@ int main(int argc, char** argv) {
     }
 
     RegisterGameContent();
+    if (cl.autoplay) AutoPlayer::Launch({});
     int code = kExitOk;
     bool reached = false;
     auto checkScene = [&] { return !cl.untilScene.empty() && engine::SceneManager::ActiveSceneName() == cl.untilScene; };
@@ -78,7 +91,9 @@ int main(int argc, char** argv) {
         reached = checkScene();
         for (long frame = 0; !reached && !engine::Application::QuitRequested(); ++frame) {
             if (cl.frames && frame >= *cl.frames) break;
+            const std::string before = engine::SceneManager::ActiveSceneName();
             engine::Engine::Frame();
+            if (cl.autoplay && before == "Game" && engine::SceneManager::ActiveSceneName() != "Game") PrintRun();
             reached = checkScene();
             if (window) window->WaitForNextFrame();
         }

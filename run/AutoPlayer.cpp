@@ -1,0 +1,253 @@
+#include "run/AutoPlayer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/RectTransform.h"
+#include "run/BlockCollision.h"
+#include "run/BlockLook.h"
+#include "run/BoomCollider.h"
+#include "run/GameMain.h"
+#include "run/GameScriptNodeManager.h"
+#include "run/LRMoveBlock.h"
+#include "run/Role.h"
+#include "run/WinCheck.h"
+#include "songs/MusicCenter.h"
+
+namespace {
+constexpr int kFinger = 0;
+constexpr float kRoadLimit = 2.9f; // the character refuses moves to |x| >= 3
+constexpr float kStep = 0.05f;
+constexpr float kMargin = 0.05f;   // keep clear of contact edges by this much
+constexpr float kSameItem = 0.01f; // a block stands where its item lies
+// Weights of what the box would touch at a candidate x.
+constexpr float kHalfWeight = 10.0f;
+constexpr float kLeaveAlone = -50.0f;
+constexpr float kBombWeight = -1000.0f;
+constexpr float kWantedBomb = 100.0f;
+constexpr float kBoardWeight = 20.0f;
+
+engine::Ref<AutoPlayer> g_instance;
+
+// Where a sideways block will be after `seconds` of the run's clock.
+float PredictX(float x, float factor, float speed, float seconds) {
+    const float edge = 2.5f;
+    float left = seconds;
+    // Bounces at the edges as LRMoveBlock does (it turns once past them).
+    for (int guard = 0; guard < 16 && left > 0; ++guard) {
+        const float toEdge = factor > 0 ? (edge - x) : (x + edge);
+        const float t = toEdge > 0 ? toEdge / speed : 0.0f;
+        if (t >= left) return x + factor * speed * left;
+        x += factor * speed * t;
+        left -= t;
+        factor = -factor;
+    }
+    return x;
+}
+
+glm::vec3 RootPosition(const engine::Component* part) {
+    engine::Transform* root = BlockLook::RootOf(part->transform());
+    return root ? root->position() : part->transform()->position();
+}
+
+bool Overlaps(float aMin, float aMax, float bMin, float bMax, float margin) {
+    return aMax > bMin + margin && aMin < bMax - margin;
+}
+} // namespace
+
+AutoPlayer* AutoPlayer::Launch(const Options& options) {
+    AutoPlayer* player = g_instance.get();
+    if (!player) {
+        engine::GameObject* go = engine::GameObject::Create("AutoPlayer");
+        engine::GameObject::DontDestroyOnLoad(go);
+        player = go->AddComponent<AutoPlayer>();
+        g_instance = player;
+    }
+    player->options = options;
+    return player;
+}
+
+AutoPlayer* AutoPlayer::Instance() { return g_instance.get(); }
+
+void AutoPlayer::OnDestroy() {
+    if (g_instance.get() == this) g_instance.Reset();
+}
+
+bool AutoPlayer::HintPoint(glm::vec2& screen) {
+    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
+    engine::GameObject* hint = registry ? registry->touchControl.get() : nullptr;
+    if (!hint || !hint->activeInHierarchy()) return false;
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(hint->transform());
+    if (!rect) return false;
+    screen = rect->ScreenPivot();
+    return true;
+}
+
+void AutoPlayer::ReleaseFinger() {
+    if (!fingerDown_) return;
+    engine::Input::FeedTouchUp(kFinger, finger_);
+    fingerDown_ = false;
+}
+
+void AutoPlayer::Update() { PlayFrame(); }
+
+const AutoPlayer::RootParts& AutoPlayer::PartsOf(engine::GameObject* root) {
+    auto it = parts_.find(root->Id());
+    if (it != parts_.end()) return it->second;
+    RootParts parts;
+    parts.halves = root->GetComponentsInChildren<BlockCollision>(true);
+    parts.bombs = root->GetComponentsInChildren<BoomCollider>(true);
+    parts.boards = root->GetComponentsInChildren<CoinAddBS>(true);
+    return parts_.emplace(root->Id(), std::move(parts)).first->second;
+}
+
+bool AutoPlayer::MissedItem(const glm::vec3& p, bool bomb) const {
+    for (const glm::vec3& m : bomb ? bombPositions_ : missPositions_)
+        if (std::fabs(m.z - p.z) < kSameItem && std::fabs(m.x - p.x) < 0.6f) return true;
+    return false;
+}
+
+void AutoPlayer::PlayFrame() {
+    if (engine::SceneManager::ActiveSceneName() != "Game") {
+        ReleaseFinger();
+        return;
+    }
+    if (engine::SceneManager::LoadCount() != sceneLoads_) {
+        // A new run: its objects and items are new.
+        sceneLoads_ = engine::SceneManager::LoadCount();
+        fingerDown_ = false;
+        parts_.clear();
+        missPositions_.clear();
+        bombPositions_.clear();
+        if (MusicCenter* music = MusicCenter::Instance()) {
+            const auto& list = music->RhythmList;
+            for (int i : options.missItems)
+                if (i >= 0 && i < static_cast<int>(list.size())) missPositions_.push_back(list[static_cast<std::size_t>(i)].pos);
+            for (int i : options.touchBombItems)
+                if (i >= 0 && i < static_cast<int>(list.size())) bombPositions_.push_back(list[static_cast<std::size_t>(i)].pos);
+        }
+    }
+    Role* role = Role::Instance();
+    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
+    if (!role || !registry) return;
+
+    // Start and resume: the start page takes touches and shows its hint.
+    GameUIManagerBase* pages = registry->gameUiManager.get();
+    glm::vec2 hint;
+    if (pages) {
+        const bool hintWaits = pages->PageTakesTouches(1) && HintPoint(hint);
+        const bool resume = role->isGame || role->player_die == 0;
+        if (hintWaits && (!resume || options.resumeOnHint)) {
+            if (fingerDown_) {
+                ReleaseFinger(); // a fresh press next frame
+            } else {
+                engine::Input::FeedTouchDown(kFinger, hint);
+                finger_ = hint;
+                fingerDown_ = true;
+                hintPresses += 1;
+            }
+            return;
+        }
+    } else if (!role->isGame && !fingerDown_) {
+        // No interface: the touch that starts the run has nowhere to land.
+        role->PlayerS();
+        fingerDown_ = true;
+        finger_ = {540.0f, 600.0f};
+        engine::Input::FeedTouchDown(kFinger, finger_);
+        return;
+    }
+    if (!fingerDown_ || !role->isGame || !role->isTouch || role->isPause || role->player_die != 1.0f) return;
+
+    GameMain* spawner = GameMain::Instance();
+    engine::BoxCollider* box = role->Mybox();
+    if (!spawner || !spawner->blockParent || !box) return;
+
+    // This frame's drag moves the character in the next frame, and the
+    // contact pass after that sees it.
+    const float speed = role->player_speed * role->player_die;
+    const float dt = engine::Time::deltaTime();
+    const glm::vec3 at = role->transform()->position();
+    const float z = at.z + 2.0f * speed * dt;
+    const float zLo = z + box->center.z - box->size.z * 0.5f;
+    const float zHi = z + box->center.z + box->size.z * 0.5f;
+    const float halfWidth = box->size.x * 0.5f;
+    const bool clockRuns = LRMoveBlock::RunClockRuns();
+
+    window_.clear();
+    float aimZ = std::numeric_limits<float>::max(), aimX = at.x;
+    for (engine::Transform* child : spawner->blockParent->transform()->children()) {
+        engine::GameObject* root = child->gameObject();
+        if (!root->activeSelf()) continue;
+        const RootParts& parts = PartsOf(root);
+        for (BlockCollision* half : parts.halves) {
+            if (!half->gameObject()->activeInHierarchy() || !half->CanBeHit()) continue;
+            auto* hb = half->gameObject()->GetComponent<engine::BoxCollider>();
+            if (!hb) continue;
+            engine::Bounds b = hb->bounds();
+            float shift = 0.0f, seconds = (b.center().z - at.z) / speed;
+            if (LRMoveBlock* lr = half->lrparent.get(); lr && clockRuns)
+                shift = PredictX(b.center().x, lr->factor, lr->speed, 2.0f * dt) - b.center().x;
+            const bool leave = MissedItem(RootPosition(half), false);
+            if (b.max.z >= zLo && b.min.z <= zHi) {
+                // The hit gate: a half behind the character is refused.
+                if (b.center().z - z >= 0.0f)
+                    window_.push_back({b.min.z, b.max.z, b.min.x + shift, b.max.x + shift,
+                                       leave ? kLeaveAlone : kHalfWeight});
+            } else if (b.min.z > zHi && !leave && b.center().z < aimZ) {
+                aimZ = b.center().z;
+                aimX = b.center().x;
+                if (LRMoveBlock* lr = half->lrparent.get(); lr && clockRuns)
+                    aimX = PredictX(aimX, lr->factor, lr->speed, seconds);
+            }
+        }
+        for (BoomCollider* bomb : parts.bombs) {
+            if (!bomb->gameObject()->activeInHierarchy() || bomb->isTrig) continue;
+            auto* bb = bomb->gameObject()->GetComponent<engine::BoxCollider>();
+            if (!bb) continue;
+            engine::Bounds b = bb->bounds();
+            if (b.max.z < zLo || b.min.z > zHi) continue;
+            const bool wanted = MissedItem(RootPosition(bomb), true);
+            window_.push_back({b.min.z, b.max.z, b.min.x, b.max.x, wanted ? kWantedBomb : kBombWeight});
+        }
+        for (std::size_t k = 0; k < parts.boards.size(); ++k) {
+            CoinAddBS* board = parts.boards[k];
+            if (!CoinAddBS::isOk || !board->gameObject()->activeInHierarchy()) continue;
+            auto* bb = board->gameObject()->GetComponent<engine::BoxCollider>();
+            if (!bb) continue;
+            engine::Bounds b = bb->bounds();
+            const bool chosen = static_cast<int>(k) == options.board;
+            if (chosen && aimZ == std::numeric_limits<float>::max() && b.min.z > zHi) aimX = b.center().x;
+            if (b.max.z < zLo || b.min.z > zHi) continue;
+            window_.push_back({b.min.z, b.max.z, b.min.x, b.max.x, chosen ? kBoardWeight : -kBoardWeight});
+        }
+    }
+
+    float best = at.x, bestScore = -std::numeric_limits<float>::max();
+    auto consider = [&](float x) {
+        if (x <= -kRoadLimit || x >= kRoadLimit) return;
+        float score = -std::fabs(x - aimX) * 0.01f - std::fabs(x - at.x) * 0.001f;
+        for (const Target& t : window_) {
+            // Touch with some overlap to spare; keep clear with some gap.
+            const float margin = t.weight > 0 ? kMargin : -kMargin;
+            if (Overlaps(x - halfWidth, x + halfWidth, t.xMin, t.xMax, margin)) score += t.weight;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = x;
+        }
+    };
+    consider(std::fmin(std::fmax(aimX, -kRoadLimit + kStep), kRoadLimit - kStep));
+    consider(at.x);
+    for (float x = -kRoadLimit + kStep; x < kRoadLimit; x += kStep) consider(x);
+
+    if (std::fabs(best - at.x) < 1e-4f || role->rl_speed <= 0) return;
+    const float pixels = (best - at.x) * role->scwidth / role->rl_speed;
+    finger_.x += pixels;
+    engine::Input::FeedTouchMove(kFinger, finger_);
+    drags += 1;
+}
