@@ -106,9 +106,14 @@ void BlockCollision::DispatchScoreAndUI() {
 
 void BlockCollision::ColliAnim() {
     if (isNoEff) {
-        // Judged before it goes, so that the pooled half never counts as a miss.
+        // Judged before the block goes, so that no pooled half of it ever
+        // counts as a miss (the pool leaves the halves' own flags set).
         isNoEff = false;
         isCanPlay = false;
+        if (bro && !bro->isanim) {
+            bro->isCanPlay = false;
+            bro->isNoEff = false;
+        }
         OnInPool();
         return;
     }
