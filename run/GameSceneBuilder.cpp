@@ -24,17 +24,23 @@
 #include "run/CameraWith.h"
 #include "run/CoinGameBox.h"
 #include "run/GameMain.h"
+#include "run/FloatCube.h"
 #include "run/GameScene.h"
 #include "run/GameSceneHooks.h"
 #include "run/GameSceneLayout.h"
 #include "run/GameScriptNodeManager.h"
+#include "run/GlowControl.h"
+#include "run/LGCONTROL.h"
 #include "run/LRMoveBlock.h"
+#include "run/LightFlash.h"
 #include "run/MapCreate.h"
+#include "run/Movement.h"
 #include "run/Role.h"
 #include "run/RunTriggers.h"
 #include "run/ScreeVibration.h"
 #include "run/WinCheck.h"
 #include "run/boomParent.h"
+#include "run/far.h"
 #include "run/heavyBlock.h"
 #include "run/lightBlock.h"
 
@@ -252,6 +258,15 @@ void BuildBackground(Role& role) {
     GameObject* moon = engine::ui::CreateUI("yue", bg3->transform());
     moon->AddComponent<engine::ui::Image>();
     bounce->yue = moon->transform();
+    GameObject* flash = GameObject::CreateUI("flash", bg3->transform());
+    flash->AddComponent<engine::ui::Image>();
+    flash->AddComponent<LightFlash>();
+    GameObject* glow = GameObject::CreateUI("glow", bg3->transform());
+    glow->AddComponent<engine::ui::Image>();
+    glow->AddComponent<GlowControl>();
+    GameObject* frame = GameObject::CreateUI("frameLight", bg3->transform());
+    frame->AddComponent<engine::ui::Image>();
+    frame->AddComponent<LGCONTROL>();
 }
 
 void BuildScenery(GameScriptNodeManager& registry) {
@@ -266,6 +281,9 @@ void BuildScenery(GameScriptNodeManager& registry) {
     Node("floor1", floors->transform(), {0.0f, 0.0f, 0.0f});
     Node("floor2", floors->transform(), {0.0f, 0.0f, L::kFloorLength});
     floors->AddComponent<SecondMapManager>()->floor_len = L::kFloorLength;
+    Node("sky", nullptr, L::kSkyOffset)->AddComponent<far>();
+    Node("clouds", nullptr, L::kCloudStart)->AddComponent<Movement>()->movementVector = L::kCloudDrift;
+    Node("floatCube", road->transform(), L::kFloatCube)->AddComponent<FloatCube>();
 }
 
 } // namespace

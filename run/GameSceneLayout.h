@@ -41,6 +41,10 @@ inline constexpr glm::vec3 kCoinBox{0.8f, 3.0f, 0.8f};
 inline constexpr int kSegments = 6;
 inline constexpr float kSegmentLength = 40.0f;
 inline constexpr float kFloorLength = 200.0f;
+inline constexpr glm::vec3 kSkyOffset{0.0f, 20.0f, 300.0f};
+inline constexpr glm::vec3 kCloudStart{0.0f, 25.0f, 200.0f};
+inline constexpr glm::vec3 kCloudDrift{0.3f, 0.0f, 0.0f};
+inline constexpr glm::vec3 kFloatCube{4.0f, 0.5f, 30.0f};
 
 // The warnings' skeletal animations.
 inline constexpr float kLevelTipSeconds = 2.0f;
