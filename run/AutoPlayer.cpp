@@ -167,14 +167,15 @@ void AutoPlayer::PlayFrame() {
     engine::BoxCollider* box = role->Mybox();
     if (!spawner || !spawner->blockParent || !box) return;
 
-    // This frame's drag moves the character in the next frame, and the
-    // contact pass after that sees it.
+    // This frame's drag moves the character in this frame's or the next
+    // frame's step (whichever reads the input first applies it), so the
+    // choice must hold for the contact passes at both of those positions.
     const float speed = role->player_speed * role->player_die;
     const float dt = engine::Time::deltaTime();
     const glm::vec3 at = role->transform()->position();
-    const float z = at.z + 2.0f * speed * dt;
+    const float z = at.z + speed * dt;
     const float zLo = z + box->center.z - box->size.z * 0.5f;
-    const float zHi = z + box->center.z + box->size.z * 0.5f;
+    const float zHi = z + speed * dt + box->center.z + box->size.z * 0.5f;
     const float halfWidth = box->size.x * 0.5f;
     const bool clockRuns = LRMoveBlock::RunClockRuns();
 
@@ -191,7 +192,7 @@ void AutoPlayer::PlayFrame() {
             engine::Bounds b = hb->bounds();
             float shift = 0.0f, seconds = (b.center().z - at.z) / speed;
             if (LRMoveBlock* lr = half->lrparent.get(); lr && clockRuns)
-                shift = PredictX(b.center().x, lr->factor, lr->speed, 2.0f * dt) - b.center().x;
+                shift = PredictX(b.center().x, lr->factor, lr->speed, 1.5f * dt) - b.center().x;
             const bool leave = MissedItem(RootPosition(half), false);
             if (b.max.z >= zLo && b.min.z <= zHi) {
                 // The hit gate: a half behind the character is refused.

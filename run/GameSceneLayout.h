@@ -23,7 +23,8 @@ inline constexpr glm::vec3 kRoadParticles{0.0f, 0.0f, 20.0f};
 // world units and divided by that scale on the piece.
 inline constexpr float kPieceScale = 1.5f;
 inline constexpr glm::vec3 kHalfBox{0.75f, 3.0f, 1.0f};
-inline constexpr glm::vec3 kBombBox{0.6f, 3.0f, 0.6f};
+// A cube: the normal look stands turned and spins, and a cube stays a cube.
+inline constexpr glm::vec3 kBombBox{0.6f, 0.6f, 0.6f};
 inline constexpr glm::vec3 kHighMarkerBox{6.0f, 4.0f, 0.5f};
 
 // The finish object, relative to its origin (the coin rows lie from -2 to
