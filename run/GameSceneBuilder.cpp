@@ -258,13 +258,13 @@ void BuildBackground(Role& role) {
     GameObject* moon = engine::ui::CreateUI("yue", bg3->transform());
     moon->AddComponent<engine::ui::Image>();
     bounce->yue = moon->transform();
-    GameObject* flash = GameObject::CreateUI("flash", bg3->transform());
+    GameObject* flash = engine::ui::CreateUI("flash", bg3->transform());
     flash->AddComponent<engine::ui::Image>();
     flash->AddComponent<LightFlash>();
-    GameObject* glow = GameObject::CreateUI("glow", bg3->transform());
+    GameObject* glow = engine::ui::CreateUI("glow", bg3->transform());
     glow->AddComponent<engine::ui::Image>();
     glow->AddComponent<GlowControl>();
-    GameObject* frame = GameObject::CreateUI("frameLight", bg3->transform());
+    GameObject* frame = engine::ui::CreateUI("frameLight", bg3->transform());
     frame->AddComponent<engine::ui::Image>();
     frame->AddComponent<LGCONTROL>();
 }

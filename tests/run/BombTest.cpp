@@ -3,7 +3,7 @@
 #include "foundation/EventCenter.h"
 #include "run/BoomCollider.h"
 #include "run/HPPar.h"
-#include "sdk/EnumDotData.h"
+#include "foundation/analytics/EnumDotData.h"
 #include "tests/run/RunFixture.h"
 
 using namespace engine;
@@ -100,7 +100,7 @@ TEST_F(BombTest, TheHeartsBarCountsTheBonusesAndLosesTheOldestFirst) {
     Load({}, 100.0f);
     for (bool advert : {false, true}) {
         PlayerCenter::Instance()->isadhp = advert;
-        GameObject* bar = GameObject::CreateUI("bar");
+        GameObject* bar = engine::ui::CreateUI("bar");
         HPPar* hearts = bar->AddComponent<HPPar>();
         hearts->InitData();
         const int expected = PlayerCenter::Instance()->ChooseAddHPBuff() + 2 + (advert ? 2 : 0);

@@ -7,7 +7,7 @@
 #include "run/CoinGameBox.h"
 #include "run/MapCreate.h"
 #include "run/WinCheck.h"
-#include "sdk/EnumDotData.h"
+#include "foundation/analytics/EnumDotData.h"
 #include "tests/run/RunFixture.h"
 
 using namespace engine;

@@ -85,8 +85,7 @@ TEST_F(SkillTest, TheKeyShortcutWorksOnlyWithTheTestToolsOn) {
     Input::ScriptKey(KeyCode::K);
     Step(3);
     EXPECT_FALSE(Player().isSkill);
-    ShowFPS* tools = GameObject::Create("ShowFPS")->AddComponent<ShowFPS>();
-    tools->isshow = true;
+    ShowFPS::Instance()->isshow = true;
     Input::ScriptKey(KeyCode::K);
     Step(3);
     EXPECT_TRUE(Player().isSkill);

@@ -11,7 +11,7 @@
 #include "run/ChainLayout.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/ScoreManager.h"
-#include "sdk/EnumDotData.h"
+#include "foundation/analytics/EnumDotData.h"
 #include "songs/MusicCenter.h"
 #include "tests/support/EngineTest.h"
 
@@ -85,8 +85,8 @@ TEST_P(WholeRunTest, ANewPlayerCutsEveryBlockOfTheBuiltInSong) {
     EXPECT_EQ(f.comboMax, 0); // a combo still running is not folded in
     EXPECT_EQ(f.score, 25 * h + h * (h + 1) / 2);
     EXPECT_EQ(f.result, static_cast<int>(EnumDotData::win));
-    if (GameScriptNodeManager::Instance() == nullptr && ScoreManager::Instance()->starNum != 0)
-        EXPECT_EQ(ScoreManager::Instance()->starNum, 3);
+    EXPECT_EQ(ScoreManager::Instance()->starNum, 3);
+    EXPECT_EQ(AutoPlayer::Instance()->hintPresses, 1); // the start hint, once
 }
 
 TEST_P(WholeRunTest, AReturningPlayerWinsACatalogueSongAndItIsRecorded) {
