@@ -100,7 +100,9 @@ TEST_F(StartPageTest, TheTopBarShowsABestScoreOnlyWhenThereIsOneAndItsBackOnlyPa
         Step(20);
         EXPECT_EQ(Obj("TopPar/back")->activeSelf(), playNum == 2);
         EXPECT_EQ(Scale("TopPar/highScore"), 0.0f) << "a best of 0 stays hidden";
-        EXPECT_EQ(Obj("TopPar/viewRectMusic/musicName")->GetComponent<engine::ui::Text>()->text, kSong);
+        auto* name = Obj("TopPar/viewRectMusic/musicName")->GetComponent<engine::ui::Text>();
+        EXPECT_EQ(name->text, kSong);
+        EXPECT_FALSE(name->richText) << "a catalogue text is shown as it stands";
     }
     ScoreManager::Instance()->GetMyHighScore("US001", 4321);
     Open(2);
