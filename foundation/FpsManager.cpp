@@ -67,7 +67,7 @@ void FpsManager::Start() {
 
 void FpsManager::OnDestroy() {
     EventCenter::RemoveListener(EventEnum::FpsCalculate, this, &FpsManager::OnFpsCalculate);
-    if (state().instance.get() == this) state().instance.Reset();
+    if (state().instance.Id() == Id()) state().instance.Reset(); // Refs read null in teardown
 }
 
 void FpsManager::OnFpsCalculate(const std::any& sample) {

@@ -58,7 +58,8 @@ public:
         // duplicate, or a cached one that was never kept (two were found), is
         // only forgotten: it must not switch the manager off.
         State& s = state();
-        if (s.instance.get() == static_cast<engine::Component*>(this)) {
+        // By id: Refs read null once the teardown has begun.
+        if (s.instance.Id() == Id()) {
             if (gameObject()->scene() == engine::kPersistentScene) s.quitting = true;
             s.instance.Reset();
         }

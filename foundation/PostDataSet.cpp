@@ -25,7 +25,7 @@ void PostDataSet::Awake() {
 }
 
 void PostDataSet::OnDestroy() {
-    if (state().instance.get() == this) state().instance.Reset();
+    if (state().instance.Id() == Id()) state().instance.Reset(); // Refs read null in teardown
 }
 
 void PostDataSet::SetData(bool low) {

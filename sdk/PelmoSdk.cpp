@@ -139,7 +139,7 @@ void PelmoSdk::BuildAndroidSdk() {
 
 void PelmoSdk::OnDestroy() {
     FacadeState& s = Facade();
-    if (s.instance.get() == this) {
+    if (s.instance.Id() == Id()) { // by id: Refs read null in teardown
         s.quitting = true;
         s.instance.Reset();
     }

@@ -39,7 +39,7 @@ void Loading::Start() {
 }
 
 void Loading::OnDestroy() {
-    if (instance_.get() == this) instance_.Reset();
+    if (instance_.Id() == Id()) instance_.Reset(); // Refs read null in teardown
 }
 
 void Loading::OnStart() {

@@ -17,12 +17,11 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
-    if (enabled && !live_) {
-        live_ = true;
-        SafeCall("OnEnable", [&] { OnEnable(); });
-    } else if (!enabled && live_) {
-        live_ = false;
-        SafeCall("OnDisable", [&] { OnDisable(); });
+    if (World::Get().SetLive(this, enabled)) {
+        if (enabled)
+            SafeCall("OnEnable", [&] { OnEnable(); });
+        else
+            SafeCall("OnDisable", [&] { OnDisable(); });
     }
 }
 

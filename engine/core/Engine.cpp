@@ -31,6 +31,7 @@ void Engine::Init(const EngineOptions& opts) {
     if (!opts.dataDir.empty()) Application::SetPersistentDataPath(opts.dataDir);
     if (!opts.configDir.empty()) Application::SetConfigPath(opts.configDir);
     Random::InitState(opts.seed);
+    MainThread::Adopt();
     MainThread::Clear();
     Time::Reset();
     fixedAccumulator = 0;
@@ -49,12 +50,17 @@ void Engine::Frame() {
     MainThread::Drain();
     world.RunStarts();
 
-    fixedAccumulator += Time::deltaTime();
-    for (int steps = 0; fixedAccumulator >= Time::kFixedDelta && steps < 8; ++steps) {
+    // A frame that ends a whole number of fixed steps after the start runs
+    // them all, whatever the rounding of the sum (hence the tolerance).
+    constexpr double kTolerance = 1e-9;
+    fixedAccumulator += Time::frameDeltaAsDouble();
+    Time::SetInFixedStep(true);
+    for (int steps = 0; fixedAccumulator + kTolerance >= Time::kFixedDelta && steps < 8; ++steps) {
         fixedAccumulator -= Time::kFixedDelta;
         world.RunFixedUpdates();
         if (hookSet.physics) SafeCall("physics", hookSet.physics);
     }
+    Time::SetInFixedStep(false);
     if (fixedAccumulator > Time::kFixedDelta) fixedAccumulator = 0; // do not spiral after a stall
 
     world.RunUpdates();

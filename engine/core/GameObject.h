@@ -42,6 +42,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->steps_ = FrameStepsOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -91,6 +92,7 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool tornDown_ = false; // its teardown has begun
     int scene_ = kPersistentScene;
 };
 

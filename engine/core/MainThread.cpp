@@ -1,7 +1,9 @@
 #include "engine/core/MainThread.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/SafeCall.h"
 
@@ -9,7 +11,16 @@ namespace engine {
 namespace {
 std::mutex queueMutex;
 std::deque<std::function<void()>> queue;
+std::atomic<std::thread::id> mainThread{};
 } // namespace
+
+void MainThread::Adopt() { mainThread = std::this_thread::get_id(); }
+
+bool MainThread::IsCurrent() {
+    std::thread::id none{};
+    std::thread::id self = std::this_thread::get_id();
+    return mainThread.compare_exchange_strong(none, self) || none == self;
+}
 
 void MainThread::Post(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(queueMutex);

@@ -22,7 +22,14 @@ public:
     // Looks an id up; null once the object is gone.
     static Object* FromId(ObjectId id);
 
-    // Destroyed at the end of the frame; reads as alive until then.
+    // Takes the object out at the end of the frame: a game object with its
+    // children, or one component (a transform goes only with its object;
+    // destroying one alone is refused and logged). One rule from the call on:
+    // the object is dying. IsDestroying() is true and finds (GetComponent,
+    // Find, FindObjectOfType) pass it over, while pointers and Refs already
+    // held stay valid and its frame steps still run until the end of the
+    // frame. Once its teardown begins, Refs to it read null; OnDisable and
+    // OnDestroy run after that.
     static void Destroy(Object* object);
     bool IsDestroying() const { return destroying_; }
 

@@ -1,10 +1,16 @@
 #pragma once
+#include <string>
+
+#include "engine/core/Contract.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
-// A weak handle: reads null once its object has been destroyed. Store these
-// wherever an object is kept beyond one call.
+// A weak handle: reads null once its object's teardown has begun. Store these
+// wherever an object is kept beyond one call. Dereferencing one that reads
+// null breaks a contract: the sanitizer build stops there, other builds
+// throw std::logic_error (logged by the step's exception boundary) instead
+// of touching a null pointer.
 template <typename T>
 class Ref {
 public:
@@ -17,8 +23,8 @@ public:
         Object* o = Object::FromId(id_);
         return o ? static_cast<T*>(o) : nullptr;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return id_ == other.id_; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -26,6 +32,14 @@ public:
     void Reset() { id_ = 0; }
 
 private:
+    T* Live() const {
+        T* object = get();
+        if (!object)
+            contract::Refused(id_ ? "dereferenced a Ref to destroyed object #" + std::to_string(id_)
+                                  : std::string("dereferenced an empty Ref"));
+        return object;
+    }
+
     ObjectId id_ = 0;
 };
 

@@ -6,7 +6,10 @@ namespace engine {
 // use a fixed frame time so that a run replays exactly.
 class Time {
 public:
-    static float deltaTime() { return static_cast<float>(delta_); }
+    // Inside a fixed step (FixedUpdate, the contact pass) the fixed step;
+    // elsewhere the frame's scaled duration.
+    static float deltaTime() { return static_cast<float>(inFixedStep_ ? kFixedDelta : delta_); }
+    static double frameDeltaAsDouble() { return delta_; } // never the fixed step
     static float unscaledDeltaTime() { return static_cast<float>(unscaledDelta_); }
     static float fixedDeltaTime() { return static_cast<float>(kFixedDelta); }
     static float time() { return static_cast<float>(time_); }
@@ -23,10 +26,13 @@ public:
     // Engine use: advance by one frame of the given real duration.
     static void Advance(double realSeconds);
     static void Reset();
+    // Engine use: brackets the fixed steps of a frame.
+    static void SetInFixedStep(bool inside) { inFixedStep_ = inside; }
 
 private:
     static double delta_, unscaledDelta_, time_, unscaledTime_, realtime_, timeScale_;
     static int frameCount_;
+    static bool inFixedStep_;
 };
 
 } // namespace engine

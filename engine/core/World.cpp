@@ -1,7 +1,10 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Scheduler.h"
@@ -13,7 +16,11 @@ World& World::Get() {
     return world;
 }
 
-void World::Register(Object* object) { registry_[object->Id()] = object; }
+void World::Register(Object* object) {
+    BEATLANE_MAIN_THREAD();
+    registry_[object->Id()] = object;
+}
+
 void World::Unregister(Object* object) { registry_.erase(object->Id()); }
 
 Object* World::Lookup(ObjectId id) const {
@@ -22,6 +29,7 @@ Object* World::Lookup(ObjectId id) const {
 }
 
 GameObject* World::NewObject(const std::string& name, std::unique_ptr<Transform> transform, Transform* parent) {
+    BEATLANE_MAIN_THREAD();
     auto owned = std::unique_ptr<GameObject>(new GameObject(name, std::move(transform)));
     GameObject* go = owned.get();
     objects_[go->Id()] = std::move(owned);
@@ -35,6 +43,13 @@ GameObject* World::NewObject(const std::string& name, std::unique_ptr<Transform>
 }
 
 void World::OnAttached(Component* c) {
+    if (c->gameObject()->tornDown_) {
+        // Added by a destruction step of its own object: it goes with it,
+        // never awake, and no Ref finds it.
+        c->destroying_ = c->tornDown_ = true;
+        registry_.erase(c->Id());
+        return;
+    }
     components_[c->Id()] = c;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c->Id());
@@ -55,16 +70,45 @@ void World::EndBuild() {
     }
 }
 
+bool World::SetLive(Component* c, bool live) {
+    if (c->live_ == live || (live && c->tornDown_)) return false;
+    c->live_ = live;
+    const ObjectId id = c->Id();
+    if (!live) {
+        if (!c->started_) starts_.Remove(id);
+        if (c->steps_ & Component::kFixedUpdate) fixedUpdates_.Remove(id);
+        if (c->steps_ & Component::kUpdate) updates_.Remove(id);
+        if (c->steps_ & Component::kLateUpdate) lateUpdates_.Remove(id);
+        return true;
+    }
+    if (!c->started_) {
+        if (c->steps_ & Component::kStart) {
+            starts_.Add(c, id); // joins the step lists once started
+            return true;
+        }
+        c->started_ = true; // nothing to run
+    }
+    JoinSteps(c);
+    return true;
+}
+
+void World::JoinSteps(Component* c) {
+    const ObjectId id = c->Id();
+    if (c->steps_ & Component::kFixedUpdate) fixedUpdates_.Add(c, id);
+    if (c->steps_ & Component::kUpdate) updates_.Add(c, id);
+    if (c->steps_ & Component::kLateUpdate) lateUpdates_.Add(c, id);
+}
+
 void World::AwakeAndEnable(Component* c) {
+    const ObjectId id = c->Id();
     if (!c->awoken_) {
         c->awoken_ = true;
         SafeCall("Awake", [&] { c->Awake(); });
+        if (!Lookup(id)) return; // Awake destroyed it at once
     }
     // Awake may have disabled, deactivated or destroyed it.
-    if (c->enabled_ && !c->live_ && !c->IsDestroying() && c->gameObject()->activeInHierarchy()) {
-        c->live_ = true;
+    if (c->enabled_ && !c->IsDestroying() && c->gameObject()->activeInHierarchy() && SetLive(c, true))
         SafeCall("OnEnable", [&] { c->OnEnable(); });
-    }
 }
 
 void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
@@ -72,36 +116,51 @@ void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
     for (Transform* child : root->transform_->children_) CollectSubtree(child->gameObject(), out);
 }
 
-void World::Activate(GameObject* root) {
-    if (buildDepth_ > 0) return; // the build's end awakes what is active then
+std::vector<ObjectId> World::SubtreeIds(GameObject* root) {
     std::vector<GameObject*> tree;
     CollectSubtree(root, tree);
-    for (GameObject* go : tree) {
-        if (!go->activeInHierarchy()) continue;
-        std::vector<ObjectId> ids;
-        for (auto& c : go->components_) ids.push_back(c->Id());
-        for (ObjectId id : ids)
+    std::vector<ObjectId> ids;
+    ids.reserve(tree.size());
+    for (GameObject* go : tree) ids.push_back(go->Id());
+    return ids;
+}
+
+// The walks below go over ids and look each one up again: a handler may
+// destroy at once what comes later.
+void World::Activate(GameObject* root) {
+    BEATLANE_MAIN_THREAD();
+    if (buildDepth_ > 0) return; // the build's end awakes what is active then
+    std::vector<ObjectId> components;
+    for (ObjectId goId : SubtreeIds(root)) {
+        auto* go = static_cast<GameObject*>(Lookup(goId));
+        if (!go || !go->activeInHierarchy()) continue;
+        components.clear();
+        for (auto& c : go->components_) components.push_back(c->Id());
+        for (ObjectId id : components)
             if (auto* c = static_cast<Component*>(Lookup(id)); c && !c->IsDestroying()) AwakeAndEnable(c);
     }
 }
 
 void World::Deactivate(GameObject* root) {
-    std::vector<GameObject*> tree;
-    CollectSubtree(root, tree);
-    for (GameObject* go : tree) {
-        for (auto& c : go->components_) {
+    BEATLANE_MAIN_THREAD();
+    std::vector<ObjectId> components;
+    for (ObjectId goId : SubtreeIds(root)) {
+        auto* go = static_cast<GameObject*>(Lookup(goId));
+        if (!go) continue;
+        components.clear();
+        for (auto& c : go->components_) components.push_back(c->Id());
+        for (ObjectId id : components) {
+            auto* c = static_cast<Component*>(Lookup(id));
+            if (!c) continue;
             // Routines stop with their object, delayed calls do not.
-            Scheduler::StopOwner(c->Id(), false);
-            if (c->live_ && !go->activeInHierarchy()) {
-                c->live_ = false;
-                Component* raw = c.get();
-                SafeCall("OnDisable", [&] { raw->OnDisable(); });
-            }
+            Scheduler::StopOwner(id, false);
+            if (!go->activeInHierarchy() && SetLive(c, false)) SafeCall("OnDisable", [&] { c->OnDisable(); });
         }
     }
 }
 
 void World::QueueDestroy(Object* object) {
+    BEATLANE_MAIN_THREAD();
     if (object->destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         std::vector<GameObject*> tree;
@@ -110,6 +169,9 @@ void World::QueueDestroy(Object* object) {
             g->destroying_ = true;
             for (auto& c : g->components_) c->destroying_ = true;
         }
+    } else if (auto* t = dynamic_cast<Transform*>(object); t && t == t->gameObject()->transform_) {
+        Log::Error("Destroy: a transform goes only with its object (" + t->gameObject()->name() + ")");
+        return;
     } else {
         object->destroying_ = true;
     }
@@ -117,80 +179,100 @@ void World::QueueDestroy(Object* object) {
 }
 
 void World::ProcessDestroys() {
+    BEATLANE_MAIN_THREAD();
     // Destruction steps may destroy more; keep going until nothing is left.
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (ObjectId id : queue) {
-            Object* o = Lookup(id);
-            if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o))
-                DestroyNow(go);
-            else if (auto* c = dynamic_cast<Component*>(o))
-                DestroyComponentNow(c);
-        }
+        for (ObjectId id : queue)
+            if (Object* o = Lookup(id)) TearDown(o);
     }
-}
-
-void World::DestroyComponentNow(Component* c) {
-    GameObject* go = c->gameObject();
-    if (dynamic_cast<Transform*>(c) == go->transform_) return; // a transform goes with its object
-    c->destroying_ = true;
-    Scheduler::StopOwner(c->Id(), true);
-    if (c->live_) {
-        c->live_ = false;
-        SafeCall("OnDisable", [&] { c->OnDisable(); });
-    }
-    if (c->awoken_) SafeCall("OnDestroy", [&] { c->OnDestroy(); });
-    components_.erase(c->Id());
-    auto& list = go->components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
 }
 
 void World::DestroyNow(GameObject* root) {
+    BEATLANE_MAIN_THREAD();
+    if (root && !root->tornDown_) TearDown(root);
+}
+
+void World::TearDown(Object* object) {
+    if (tearingDown_ > 0) {
+        afterTeardown_.push_back(object->Id());
+        return;
+    }
+    ++tearingDown_;
+    auto one = [&](Object* o) {
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            TearDownTree(go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            TearDownComponent(c);
+    };
+    one(object);
+    for (std::size_t i = 0; i < afterTeardown_.size(); ++i)
+        if (Object* o = Lookup(afterTeardown_[i])) one(o);
+    afterTeardown_.clear();
+    --tearingDown_;
+}
+
+void World::TearDownComponent(Component* c) {
+    GameObject* go = c->gameObject();
+    if (c == go->transform_) return; // a transform goes with its object
+    const ObjectId id = c->Id();
+    c->destroying_ = c->tornDown_ = true;
+    registry_.erase(id);
+    components_.erase(id);
+    Scheduler::StopOwner(id, true);
+    if (SetLive(c, false)) SafeCall("OnDisable", [&] { c->OnDisable(); });
+    if (c->awoken_) SafeCall("OnDestroy", [&] { c->OnDestroy(); });
+    // Its object is still here: destroying it now was queued behind this.
+    std::erase_if(go->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void World::TearDownTree(GameObject* root) {
+    // Out of the registry first: from here on no Ref or find reaches the
+    // tree, and nothing in it goes live again.
     std::vector<GameObject*> tree;
     CollectSubtree(root, tree);
-    std::vector<ObjectId> ids;
+    std::vector<Component*> components;
     for (GameObject* go : tree) {
-        go->destroying_ = true;
-        ids.push_back(go->Id());
+        go->destroying_ = go->tornDown_ = true;
+        registry_.erase(go->Id());
         for (auto& c : go->components_) {
-            c->destroying_ = true;
-            Scheduler::StopOwner(c->Id(), true);
+            c->destroying_ = c->tornDown_ = true;
+            registry_.erase(c->Id());
+            components_.erase(c->Id());
+            components.push_back(c.get());
         }
+    }
+    // Components stay allocated until the end of this function, so the
+    // walks below may keep pointers while handlers run.
+    for (Component* c : components) Scheduler::StopOwner(c->Id(), true);
+    for (Component* c : components)
+        if (SetLive(c, false)) SafeCall("OnDisable", [&] { c->OnDisable(); });
+    for (Component* c : components)
+        if (c->awoken_) SafeCall("OnDestroy", [&] { c->OnDestroy(); });
+
+    // Handlers may have moved members of the tree elsewhere or put new
+    // children under it. Members leave their parents; whatever is still
+    // under a member then came in during the teardown and goes right after.
+    std::unordered_set<GameObject*> members(tree.begin(), tree.end());
+    for (GameObject* go : tree) {
+        Transform* t = go->transform_;
+        if (t->parent_ && !members.count(t->parent_->gameObject())) t->DetachFromParent();
+        t->parent_ = nullptr;
     }
     for (GameObject* go : tree) {
-        for (auto& c : go->components_) {
-            Component* raw = c.get();
-            if (raw->live_) {
-                raw->live_ = false;
-                SafeCall("OnDisable", [&] { raw->OnDisable(); });
-            }
+        for (Transform* child : go->transform_->children_) {
+            if (members.count(child->gameObject())) continue;
+            child->parent_ = nullptr;
+            afterTeardown_.push_back(child->gameObject()->Id());
         }
-    }
-    for (GameObject* go : tree) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component* raw = go->components_[i].get();
-            if (raw->awoken_) SafeCall("OnDestroy", [&] { raw->OnDestroy(); });
-        }
-    }
-    // OnDestroy may have re-parented children; detach what is still ours.
-    if (Lookup(root->Id())) root->transform_->DetachFromParent();
-    for (ObjectId id : ids) {
-        auto it = objects_.find(id);
-        if (it == objects_.end()) continue;
-        GameObject* go = it->second.get();
-        for (auto& c : go->components_) components_.erase(c->Id());
-        // Children outside this subtree now (moved away by OnDestroy) keep living.
-        for (Transform* child : go->transform_->children_) child->parent_ = nullptr;
         go->transform_->children_.clear();
-        go->transform_->parent_ = nullptr;
-        std::unique_ptr<GameObject> dying = std::move(it->second);
-        objects_.erase(it);
     }
+    for (GameObject* go : tree) objects_.erase(go->Id());
 }
 
 void World::DestroyAll() {
+    BEATLANE_MAIN_THREAD();
     for (int guard = 0; guard < 8 && !objects_.empty(); ++guard) {
         std::vector<ObjectId> roots;
         for (auto& [id, go] : objects_)
@@ -201,53 +283,57 @@ void World::DestroyAll() {
     }
     destroyQueue_.clear();
     pendingAwake_.clear();
+    starts_.Clear();
+    fixedUpdates_.Clear();
+    updates_.Clear();
+    lateUpdates_.Clear();
     buildDepth_ = 0;
     activeScene = 1;
 }
 
-std::vector<ObjectId> World::Snapshot() const {
-    std::vector<ObjectId> out;
-    out.reserve(components_.size());
-    for (auto& [id, c] : components_)
-        if (c->live_ && c->WantsFrameSteps()) out.push_back(id);
-    return out;
-}
-
-// Ids, not pointers: a step may destroy what comes later in the list.
-#define BEATLANE_FOR_LIVE(c, ids)                                            \
-    for (ObjectId id_ : ids)                                                  \
-        if (auto* c = static_cast<Component*>(Lookup(id_)); c && c->live_)
-
 void World::RunStarts() {
-    BEATLANE_FOR_LIVE(c, Snapshot()) {
-        if (c->started_) continue;
+    BEATLANE_MAIN_THREAD();
+    starts_.Walk([&](Component* c) {
+        starts_.Remove(c->Id());
         c->started_ = true;
+        // On the step lists before Start runs, so that Start may disable or
+        // destroy it like any other step.
+        JoinSteps(c);
         SafeCall("Start", [&] { c->Start(); });
-    }
-    // Components that take no frame steps still get their start step.
-    std::vector<ObjectId> rest;
-    for (auto& [id, c] : components_)
-        if (c->live_ && !c->started_ && !c->WantsFrameSteps()) rest.push_back(id);
-    BEATLANE_FOR_LIVE(c, rest) {
-        if (c->started_) continue;
-        c->started_ = true;
-        SafeCall("Start", [&] { c->Start(); });
-    }
+    });
 }
 
+// Components on a step's list are live and started.
 void World::RunFixedUpdates() {
-    BEATLANE_FOR_LIVE(c, Snapshot()) if (c->started_) SafeCall("FixedUpdate", [&] { c->FixedUpdate(); });
+    BEATLANE_MAIN_THREAD();
+    fixedUpdates_.Walk([](Component* c) {
+        if (c->WantsFrameSteps()) SafeCall("FixedUpdate", [&] { c->FixedUpdate(); });
+    });
 }
 
 void World::RunUpdates() {
-    BEATLANE_FOR_LIVE(c, Snapshot()) if (c->started_) SafeCall("Update", [&] { c->Update(); });
+    BEATLANE_MAIN_THREAD();
+    updates_.Walk([](Component* c) {
+        if (c->WantsFrameSteps()) SafeCall("Update", [&] { c->Update(); });
+    });
 }
 
 void World::RunLateUpdates() {
-    BEATLANE_FOR_LIVE(c, Snapshot()) if (c->started_) SafeCall("LateUpdate", [&] { c->LateUpdate(); });
+    BEATLANE_MAIN_THREAD();
+    lateUpdates_.Walk([](Component* c) {
+        if (c->WantsFrameSteps()) SafeCall("LateUpdate", [&] { c->LateUpdate(); });
+    });
 }
 
-#undef BEATLANE_FOR_LIVE
+std::size_t World::StepListSize(Component::Step step) const {
+    switch (step) {
+    case Component::kStart: return starts_.Size();
+    case Component::kFixedUpdate: return fixedUpdates_.Size();
+    case Component::kUpdate: return updates_.Size();
+    case Component::kLateUpdate: return lateUpdates_.Size();
+    }
+    return 0;
+}
 
 void World::MoveToScene(GameObject* root, int scene) {
     std::vector<GameObject*> tree;
@@ -256,6 +342,7 @@ void World::MoveToScene(GameObject* root, int scene) {
 }
 
 void World::UnloadScene(int scene) {
+    BEATLANE_MAIN_THREAD();
     std::vector<ObjectId> roots;
     for (auto& [id, go] : objects_)
         if (go->scene_ == scene && !go->transform_->parent_) roots.push_back(id);

@@ -5,11 +5,18 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StepList.h"
 
 namespace engine {
 
 // Owns every scene object, keeps the id registry behind Ref<T>, and runs the
 // lifecycle steps (awake, enable, start, destroy) in a fixed order.
+//
+// Every walk that calls into components goes over a snapshot of ids or a
+// StepList, so a handler may create, enable, disable or destroy anything.
+// Teardown (destruction steps) takes the object and its whole tree out of
+// the registry first, so no Ref resolves to a half-destroyed object; what a
+// handler adds to a dying tree dies with it, right after. Main thread only.
 class World {
 public:
     static World& Get();
@@ -32,6 +39,8 @@ public:
 
     void QueueDestroy(Object* object);
     void ProcessDestroys();
+    // Tears the object and its children down at once (as a scene unload
+    // does). Asked for inside another teardown, it runs right after that one.
     void DestroyNow(GameObject* object);
     void DestroyAll();
 
@@ -40,6 +49,8 @@ public:
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
+    // Components on the lists of the steps above (tests, benchmarks).
+    std::size_t StepListSize(Component::Step step) const;
 
     int activeScene = 1;
     void MoveToScene(GameObject* root, int scene);
@@ -51,17 +62,30 @@ public:
     const std::map<ObjectId, Component*>& AllComponents() const { return components_; }
 
 private:
+    friend class Component;
     void AwakeAndEnable(Component* c);
-    void DestroyComponentNow(Component* c);
+    // The one place a component becomes live or stops being live: keeps the
+    // start and step lists. False when nothing changed (or a component whose
+    // teardown began was to go live).
+    bool SetLive(Component* c, bool live);
+    void JoinSteps(Component* c);
+    // Runs destruction steps; asked for during another teardown, it runs
+    // right after that one.
+    void TearDown(Object* object);
+    void TearDownTree(GameObject* root);
+    void TearDownComponent(Component* c);
     void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);
-    std::vector<ObjectId> Snapshot() const;
+    std::vector<ObjectId> SubtreeIds(GameObject* root);
 
     std::unordered_map<ObjectId, Object*> registry_;
     std::map<ObjectId, std::unique_ptr<GameObject>> objects_;
     std::map<ObjectId, Component*> components_;
-    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroyQueue_;  // end of frame
+    std::vector<ObjectId> afterTeardown_; // asked for during a teardown
     std::vector<ObjectId> pendingAwake_;
+    StepList starts_, fixedUpdates_, updates_, lateUpdates_;
     int buildDepth_ = 0;
+    int tearingDown_ = 0;
 };
 
 template <typename T>
