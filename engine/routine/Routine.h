@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Contract.h"
 
 namespace engine {
 
@@ -67,22 +70,21 @@ struct RoutineHandle {
 
 // The things a routine can co_await.
 //
-// Every awaiter is trivially destructible: GCC 12 destroys temporaries of a
-// co_await expression twice, which is harmless only for trivial types. For
-// the same reason a lambda written inside co_await may capture references,
-// pointers, Ref<T> handles and plain values only; name any other predicate
-// first (auto ready = [p] {...}; co_await Wait::Until(ready);). Until and
-// While check this at compile time.
+// Every awaiter is trivially destructible: GCC 12 destroys a braced awaiter
+// temporary of a co_await expression twice (a test pins this), which is
+// harmless only for trivial types. For the same reason a lambda written
+// inside co_await may capture references, pointers, Ref<T> handles and plain
+// values only; name any other predicate first (auto ready = [p] {...};
+// co_await Wait::Until(ready);). Until and While check this at compile time.
 struct WaitAwaiter {
     WaitCondition::Kind kind = WaitCondition::Kind::Frame;
     Clock clock = Clock::Game;
     double seconds = 0;
     int frames = 0;
     std::uint64_t routine = 0;
-    std::function<bool()>* predicate = nullptr; // handed to the routine on suspension
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) noexcept {
+    void await_suspend(Routine::Handle h) const noexcept {
         WaitCondition& c = h.promise().wait;
         c.kind = kind;
         c.clock = clock;
@@ -90,15 +92,48 @@ struct WaitAwaiter {
         c.frames = frames;
         c.routine = routine;
         c.predicate = nullptr;
-        if (predicate) {
-            c.predicate = std::move(*predicate);
-            delete predicate;
-            predicate = nullptr;
-        }
     }
     void await_resume() const noexcept {}
 };
 static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
+
+// Until and While. The awaiter holds the predicate itself (a trivial lambda)
+// or points at a named one that outlives the wait in the routine's frame; the
+// routine gets its own copy on suspension, so nothing is allocated before the
+// wait begins and an awaiter never awaited owns nothing. Move-only: the move
+// empties the source, and awaiting an empty one breaks a contract.
+template <typename Held>
+class PredicateAwaiter {
+public:
+    PredicateAwaiter(WaitCondition::Kind kind, Held held) : kind_(kind), held_(std::move(held)) {}
+    PredicateAwaiter(PredicateAwaiter&& other) noexcept : kind_(other.kind_), held_(std::move(other.held_)) {
+        other.held_.reset();
+    }
+    PredicateAwaiter(const PredicateAwaiter&) = delete;
+    PredicateAwaiter& operator=(const PredicateAwaiter&) = delete;
+    PredicateAwaiter& operator=(PredicateAwaiter&&) = delete;
+
+    bool empty() const { return !held_.has_value(); }
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept {
+        WaitCondition& c = h.promise().wait;
+        c = WaitCondition{};
+        c.kind = kind_;
+        BEATLANE_ASSERT(held_.has_value(), "awaited a moved-from Wait::Until/While");
+        if (!held_) return; // no predicate: Until never ends, While at once
+        if constexpr (std::is_pointer_v<Held>)
+            c.predicate = *(*held_);
+        else
+            c.predicate = *held_;
+        held_.reset();
+    }
+    void await_resume() const noexcept {}
+
+private:
+    WaitCondition::Kind kind_;
+    std::optional<Held> held_;
+};
 
 namespace Wait {
 inline WaitAwaiter Frame() { return {}; }
@@ -120,20 +155,25 @@ inline WaitAwaiter Realtime(double s) {
     return a;
 }
 template <typename F>
-WaitAwaiter Predicate(WaitCondition::Kind kind, F&& predicate) {
+auto Predicate(WaitCondition::Kind kind, F&& predicate) {
     static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
                   "a predicate written inside co_await must capture only trivial values; name it first");
-    WaitAwaiter a;
-    a.kind = kind;
-    a.predicate = new std::function<bool()>(std::forward<F>(predicate));
+    using Held = std::conditional_t<std::is_lvalue_reference_v<F>, std::remove_reference_t<F>*, std::decay_t<F>>;
+    PredicateAwaiter<Held> a(kind, [&]() -> Held {
+        if constexpr (std::is_lvalue_reference_v<F>)
+            return &predicate;
+        else
+            return std::move(predicate);
+    }());
+    static_assert(std::is_trivially_destructible_v<decltype(a)>);
     return a;
 }
 template <typename F>
-WaitAwaiter Until(F&& predicate) {
+auto Until(F&& predicate) {
     return Predicate(WaitCondition::Kind::Until, std::forward<F>(predicate));
 }
 template <typename F>
-WaitAwaiter While(F&& predicate) {
+auto While(F&& predicate) {
     return Predicate(WaitCondition::Kind::While, std::forward<F>(predicate));
 }
 // Waits until another started routine has finished or been stopped.
