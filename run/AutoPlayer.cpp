@@ -100,9 +100,11 @@ const AutoPlayer::RootParts& AutoPlayer::PartsOf(engine::GameObject* root) {
     auto it = parts_.find(root->Id());
     if (it != parts_.end()) return it->second;
     RootParts parts;
-    parts.halves = root->GetComponentsInChildren<BlockCollision>(true);
-    parts.bombs = root->GetComponentsInChildren<BoomCollider>(true);
-    parts.boards = root->GetComponentsInChildren<CoinAddBS>(true);
+    auto boxOf = [](engine::Component* c) { return c->gameObject()->GetComponent<engine::BoxCollider>(); };
+    for (BlockCollision* h : root->GetComponentsInChildren<BlockCollision>(true)) parts.halves.push_back({h, boxOf(h)});
+    for (BoomCollider* b : root->GetComponentsInChildren<BoomCollider>(true)) parts.bombs.push_back({b, boxOf(b)});
+    for (CoinAddBS* b : root->GetComponentsInChildren<CoinAddBS>(true)) parts.boards.push_back({b, boxOf(b)});
+    parts.finish = root->GetComponent<WinCheck>() != nullptr;
     return parts_.emplace(root->Id(), std::move(parts)).first->second;
 }
 
@@ -184,11 +186,13 @@ void AutoPlayer::PlayFrame() {
     for (engine::Transform* child : spawner->blockParent->transform()->children()) {
         engine::GameObject* root = child->gameObject();
         if (!root->activeSelf()) continue;
+        // Spawned objects stand straight under an unmoved parent: their
+        // local z is their z. Far ahead or behind is nothing to steer for.
         const RootParts& parts = PartsOf(root);
-        for (BlockCollision* half : parts.halves) {
-            if (!half->gameObject()->activeInHierarchy() || !half->CanBeHit()) continue;
-            auto* hb = half->gameObject()->GetComponent<engine::BoxCollider>();
-            if (!hb) continue;
+        const float rootZ = child->localPosition.z;
+        if (!parts.finish && (rootZ < at.z - 5.0f || (rootZ > aimZ + 5.0f && rootZ > zHi + 5.0f))) continue;
+        for (const auto& [half, hb] : parts.halves) {
+            if (!hb || !half->CanBeHit() || !half->gameObject()->activeInHierarchy()) continue;
             engine::Bounds b = hb->bounds();
             float shift = 0.0f, seconds = (b.center().z - at.z) / speed;
             if (LRMoveBlock* lr = half->lrparent.get(); lr && clockRuns)
@@ -206,20 +210,16 @@ void AutoPlayer::PlayFrame() {
                     aimX = PredictX(aimX, lr->factor, lr->speed, seconds);
             }
         }
-        for (BoomCollider* bomb : parts.bombs) {
-            if (!bomb->gameObject()->activeInHierarchy() || bomb->isTrig) continue;
-            auto* bb = bomb->gameObject()->GetComponent<engine::BoxCollider>();
-            if (!bb) continue;
+        for (const auto& [bomb, bb] : parts.bombs) {
+            if (!bb || bomb->isTrig || !bomb->gameObject()->activeInHierarchy()) continue;
             engine::Bounds b = bb->bounds();
             if (b.max.z < zLo || b.min.z > zHi) continue;
             const bool wanted = MissedItem(RootPosition(bomb), true);
             window_.push_back({b.min.z, b.max.z, b.min.x, b.max.x, wanted ? kWantedBomb : kBombWeight});
         }
         for (std::size_t k = 0; k < parts.boards.size(); ++k) {
-            CoinAddBS* board = parts.boards[k];
-            if (!CoinAddBS::isOk || !board->gameObject()->activeInHierarchy()) continue;
-            auto* bb = board->gameObject()->GetComponent<engine::BoxCollider>();
-            if (!bb) continue;
+            const auto& [board, bb] = parts.boards[k];
+            if (!bb || !CoinAddBS::isOk || !board->gameObject()->activeInHierarchy()) continue;
             engine::Bounds b = bb->bounds();
             const bool chosen = static_cast<int>(k) == options.board;
             if (chosen && aimZ == std::numeric_limits<float>::max() && b.min.z > zHi) aimX = b.center().x;

@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class BoxCollider;
+class GameObject;
+} // namespace engine
 class BlockCollision;
 class BoomCollider;
 class CoinAddBS;
@@ -54,10 +58,16 @@ private:
         float zMin, zMax, xMin, xMax;
         float weight;
     };
+    template <typename T>
+    struct Part {
+        T* part;
+        engine::BoxCollider* box;
+    };
     struct RootParts {
-        std::vector<BlockCollision*> halves;
-        std::vector<BoomCollider*> bombs;
-        std::vector<CoinAddBS*> boards;
+        std::vector<Part<BlockCollision>> halves;
+        std::vector<Part<BoomCollider>> bombs;
+        std::vector<Part<CoinAddBS>> boards;
+        bool finish = false;
     };
     void PlayFrame();
     void ReleaseFinger();

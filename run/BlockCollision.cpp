@@ -154,8 +154,11 @@ void BlockCollision::ColliAnim() {
 }
 
 void BlockCollision::CheckCombo(const std::any& arg) {
+    // Every half listens, pooled ones too: the flags of a judged half are
+    // the cheapest way out.
+    if (isanim || !isCanPlay || !gameObject()->activeSelf()) return;
     const float* z = std::any_cast<float>(&arg);
-    if (!z || !gameObject()->activeSelf() || isanim || !isCanPlay) return;
+    if (!z) return;
     if (!(*z - transform()->position().z > 3.0f)) return;
     ScoreManager* scores = ScoreManager::Instance();
     if (!scores) return;

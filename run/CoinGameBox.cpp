@@ -37,7 +37,12 @@ void CoinGameBox::RemoveEvent() { EventCenter::RemoveListener(EventEnum::ZChange
 void CoinGameBox::OnZChange(const std::any& arg) {
     const float* z = std::any_cast<float>(&arg);
     if (!z) return;
-    const float dz = transform()->position().z - *z;
+    // Coins stand still under the finish: their z is read once.
+    if (!hasZ_) {
+        ownZ_ = transform()->position().z;
+        hasZ_ = true;
+    }
+    const float dz = ownZ_ - *z;
     if (!(dz > 0.0f && dz < kArmDistance)) return;
     if (coinbox) coinbox->SetEnabled(true);
     RemoveEvent();

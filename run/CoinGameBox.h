@@ -45,4 +45,6 @@ public:
 
 private:
     void FlyIcon();
+    float ownZ_ = 0;
+    bool hasZ_ = false;
 };
