@@ -28,6 +28,7 @@
 #include "run/Remake.h"
 #include "run/StartInit.h"
 #include "run/TopPar.h"
+#include "run/showParAnim.h"
 #include "run/sliderBtn.h"
 #include "run/tips.h"
 #include "sdk/LoadingAD.h"
@@ -166,6 +167,12 @@ tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     Words(tipTextGo, "", 40);
     auto* binder = tipTextGo->AddComponent<SetTextStr>();
     Label("hand", hintGo->transform(), "Touch and drag to start", 42);
+    auto* arrows = tipss->AddComponent<showParAnim>();
+    for (const bool left : {true, false}) {
+        GameObject* arrow = Node(left ? "jtl" : "jtr", tipss->transform(), left ? arrows->LPOS : arrows->RPOS, {90, 90});
+        Picture(arrow, arrows->oldColor);
+        (left ? arrows->jtl : arrows->jtr) = Rect(arrow);
+    }
     auto* hint = hintGo->AddComponent<tips>();
     hint->event_handle = hintGo->AddComponent<PointerHandleEvent>();
     hint->tipText = binder;
