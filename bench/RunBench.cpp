@@ -18,6 +18,7 @@
 #include "engine/device/Device.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/EventCenter.h"
+#include "foundation/PlayerCenter.h"
 #include "run/AutoPlayer.h"
 #include "run/GameMain.h"
 #include "run/Role.h"
@@ -49,7 +50,7 @@ std::string FreshDir() {
     return dir.string();
 }
 
-void StartEngine(const std::string& dir, bool newPlayer) {
+void StartEngine(const std::string& dir, bool newPlayer, bool autoplay = true) {
     engine::EngineOptions options;
     options.dataDir = dir;
     options.configDir = dir;
@@ -58,7 +59,7 @@ void StartEngine(const std::string& dir, bool newPlayer) {
     engine::Device::OverrideReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Prefs::SetInt("isNewPlayer", newPlayer ? 1 : 0);
     RegisterGameContent();
-    AutoPlayer::Launch({});
+    if (autoplay) AutoPlayer::Launch({});
 }
 
 bool InScene(const char* name) { return engine::SceneManager::ActiveSceneName() == name; }
@@ -121,9 +122,12 @@ std::vector<Rhythm> DensePassage(float from, float to) {
 
 // One run frame (everything the headless frame does; nothing is drawn) at
 // the densest passage, and the heap allocations inside ZChange dispatches.
+// With the automatic player's finger dragging (as a player's would), or with
+// no finger at all (the character runs straight: the logic alone).
 void BM_RunFrameDense(benchmark::State& state) {
+    const bool finger = state.range(0) != 0;
     const std::string dir = FreshDir();
-    StartEngine(dir, false);
+    StartEngine(dir, false, finger);
     MusicCenter* music = MusicCenter::Instance();
     music->musicItem.musicId = "BENCH";
     music->musicItem.musicName = "Bench";
@@ -133,12 +137,30 @@ void BM_RunFrameDense(benchmark::State& state) {
     engine::Engine::Frame();
     Role::Instance()->PlayerS();
     while (!Role::Instance()->isGame) engine::Engine::Frame();
-    for (int i = 0; i < 600; ++i) engine::Engine::Frame(); // well into the passage
+    const auto& items = music->RhythmList;
+    std::size_t next = 0;
+    // Without a finger the character is put in the lane of the next block by
+    // hand, outside the timing, so that it still cuts.
+    auto place = [&] {
+        if (finger) return;
+        PlayerCenter::Instance()->hp = 1000; // its hand-placed lanes meet bombs
+        const float z = Role::Instance()->transform()->position().z;
+        while (next < items.size() && (items[next].pos.z < z - 0.5f || items[next].pressKey == "bang")) ++next;
+        if (next < items.size()) {
+            engine::Transform* t = Role::Instance()->transform();
+            t->SetPosition({items[next].pos.x, t->position().y, z});
+        }
+    };
+    for (int i = 0; i < 600; ++i) { // well into the passage
+        place();
+        engine::Engine::Frame();
+    }
 
     long dispatches = 0, dispatchAllocs = 0, allocatingDispatches = 0;
     std::vector<double> frames;
     frames.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
+        place();
         const auto t0 = Clock::now();
         engine::Engine::Frame();
         frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
@@ -168,4 +190,4 @@ void BM_RunFrameDense(benchmark::State& state) {
 
 BENCHMARK(BM_WholeSongNewPlayer)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WholeSongReturningPlayer)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RunFrameDense)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_RunFrameDense)->Unit(benchmark::kMicrosecond)->Iterations(3000)->ArgName("finger")->Arg(1)->Arg(0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/device/Device.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/ConfigCenter.h"
@@ -31,6 +32,12 @@ void BlockCollision::Awake() {
 void BlockCollision::OnEnable() {
     isanim = false;
     isCanPlay = true;
+    if (engine::BoxCollider* box = Box()) box->SetEnabled(true);
+}
+
+engine::BoxCollider* BlockCollision::Box() {
+    if (!box_) box_ = gameObject()->GetComponent<engine::BoxCollider>();
+    return box_.get();
 }
 
 void BlockCollision::OnDestroy() { RemoveEvent(); }
@@ -129,22 +136,25 @@ void BlockCollision::ColliAnim() {
     const float x2 = engine::Random::Range(6.0f, 8.0f);
     const float y1 = engine::Random::Range(4.0f, 6.0f);
     const float y2 = engine::Random::Range(4.0f, 6.0f);
+    // A cut half takes no more contacts: its box leaves the contact pass
+    // while the pieces fly.
+    if (engine::BoxCollider* box = Box()) box->SetEnabled(false);
     anim_ = tw::Sequence::Create(this);
     const float z = posnow.z + 50.0f;
-    if (c1) {
-        anim_.Insert(0, tw::MoveX(c1, x1, 0.5f).SetEase(tw::Ease::Linear));
-        anim_.Insert(0, tw::MoveZ(c1, z, 0.5f).SetEase(tw::Ease::Linear));
-        anim_.Insert(0, tw::LocalRotate(c1, {0, 0, a}, 0.5f));
-        anim_.Insert(0, tw::MoveY(c1, y1, 0.25f).SetEase(tw::Ease::OutCirc));
-        anim_.Insert(0.25f, tw::MoveY(c1, 0.0f, 0.5f).SetEase(tw::Ease::InCirc));
-    }
-    if (c2) {
-        anim_.Insert(0, tw::MoveX(c2, x2, 0.5f).SetEase(tw::Ease::Linear));
-        anim_.Insert(0, tw::MoveZ(c2, z, 0.5f).SetEase(tw::Ease::Linear));
-        anim_.Insert(0, tw::LocalRotate(c2, {0, 0, b}, 0.5f));
-        anim_.Insert(0, tw::MoveY(c2, y2, 0.25f).SetEase(tw::Ease::OutCirc));
-        anim_.Insert(0.25f, tw::MoveY(c2, 0.0f, 0.5f).SetEase(tw::Ease::InCirc));
-    }
+    // The targets are world positions; the pieces' parents stand unturned
+    // and unscaled, so they become local ones once, here, and the tweens
+    // need no world transforms per frame.
+    auto fly = [&](engine::Transform* piece, float x, float y, float angle) {
+        if (!piece) return;
+        const glm::vec3 base = piece->parent() ? piece->parent()->position() : glm::vec3(0.0f);
+        anim_.Insert(0, tw::LocalMoveX(piece, x - base.x, 0.5f).SetEase(tw::Ease::Linear));
+        anim_.Insert(0, tw::LocalMoveZ(piece, z - base.z, 0.5f).SetEase(tw::Ease::Linear));
+        anim_.Insert(0, tw::LocalRotate(piece, {0, 0, angle}, 0.5f));
+        anim_.Insert(0, tw::LocalMoveY(piece, y - base.y, 0.25f).SetEase(tw::Ease::OutCirc));
+        anim_.Insert(0.25f, tw::LocalMoveY(piece, 0.0f - base.y, 0.5f).SetEase(tw::Ease::InCirc));
+    };
+    fly(c1, x1, y1, a);
+    fly(c2, x2, y2, b);
     anim_.InsertCallback(0.75f, [] {});
     isanim = true;
     engine::Ref<BlockCollision> self(this);

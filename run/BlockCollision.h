@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/tween/Sequence.h"
 #include "foundation/IAREvent.h"
 
@@ -48,6 +49,8 @@ public:
     void CheckCombo(const std::any& z);
     void OnInPool();
     void SetLowEff();
+    // Ends the fly-apart without its end (the block is being reset).
+    void StopAnim() { anim_.Kill(); }
 
 private:
     void OnParPlay();
@@ -55,5 +58,7 @@ private:
     void DispatchScoreAndUI();
     void ColliAnim();
     void ReturnBlock();
+    engine::BoxCollider* Box();
     engine::tween::Sequence anim_;
+    engine::Ref<engine::BoxCollider> box_;
 };

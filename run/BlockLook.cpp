@@ -33,17 +33,12 @@ engine::Transform* BlockLook::RootOf(engine::Transform* t) {
     return t;
 }
 
-void BlockLook::KillTweens(engine::Transform* t) {
-    if (!t) return;
-    engine::tween::TweenManager::KillAll(t);
-    for (engine::Component* c : t->gameObject()->GetComponents<engine::Component>())
-        if (c != t) engine::tween::TweenManager::KillAll(c);
-    for (engine::Transform* child : t->children()) KillTweens(child);
-}
-
 void BlockLook::PutRootInPool(engine::Transform* t) {
     engine::Transform* root = RootOf(t);
     if (!root) return;
-    KillTweens(root);
+    // The drop and the halves' fly-aparts stop here, so that a late end can
+    // never touch the block once the pool hands it out again.
+    engine::tween::TweenManager::KillAll(root);
+    for (BlockCollision* half : root->gameObject()->GetComponentsInChildren<BlockCollision>(true)) half->StopAnim();
     if (ObjectPool* pool = ObjectPool::Instance()) pool->PutInPool(root->gameObject());
 }

@@ -17,6 +17,4 @@ void ResetPiece(engine::Transform* piece, glm::vec3 localPosition, glm::vec3 sca
 // The root of the block that holds t (the child of the spawner's parent).
 engine::Transform* RootOf(engine::Transform* t);
 void PutRootInPool(engine::Transform* t);
-// Stops the tweens on the object and everything under it.
-void KillTweens(engine::Transform* t);
 } // namespace BlockLook

@@ -2,6 +2,7 @@
 
 #include "engine/core/ShutdownHook.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/device/Device.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
@@ -66,7 +67,7 @@ void BoomCollider::Update() {
 void BoomCollider::ToPool() {
     engine::Transform* root = Root();
     if (!root) return;
-    BlockLook::KillTweens(root);
+    engine::tween::TweenManager::KillAll(root); // the drop
     if (ObjectPool* pool = ObjectPool::Instance()) pool->PutInPool(root->gameObject());
 }
 

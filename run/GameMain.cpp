@@ -22,6 +22,8 @@
 
 engine::Ref<GameMain> GameMain::instance_;
 
+// Spawned objects stand under blockParent, which stays at the origin
+// unturned, so their drops move local y (the same as world y, cheaper).
 namespace {
 constexpr float kDropHeight = 3.0f;
 constexpr float kChainDropHeight = 3.5f;
@@ -148,7 +150,7 @@ void GameMain::Spawn(const Rhythm& item) {
         if (auto* h = go->GetComponent<::heavyBlock>()) h->InitStyle(item.style);
         go->transform()->SetParent(parent);
         go->transform()->SetPosition(item.pos + glm::vec3(0, kDropHeight, 0));
-        tw::MoveY(go->transform(), kHeavyY, kDropSeconds);
+        tw::LocalMoveY(go->transform(), kHeavyY, kDropSeconds);
     } else if (key == "bang") {
         go = Take("bang(Clone)", bang);
         if (!go) return;
@@ -156,7 +158,7 @@ void GameMain::Spawn(const Rhythm& item) {
         go->transform()->SetPosition(item.pos + glm::vec3(0, kDropHeight, 0));
         go->SetActive(true);
         if (auto* b = go->GetComponent<boomParent>()) b->Init(item.style);
-        tw::MoveY(go->transform(), kBangY, kDropSeconds);
+        tw::LocalMoveY(go->transform(), kBangY, kDropSeconds);
     } else if (key == "light") {
         go = Take("light(Clone)", lightBlock);
         if (!go) return;
@@ -164,7 +166,7 @@ void GameMain::Spawn(const Rhythm& item) {
             if (auto* l = r->gameObject()->GetComponent<::lightBlock>()) l->InitStyle(item.style);
         go->transform()->SetParent(parent);
         go->transform()->SetPosition(item.pos + glm::vec3(0, kDropHeight, 0));
-        tw::MoveY(go->transform(), kLightY, kDropSeconds);
+        tw::LocalMoveY(go->transform(), kLightY, kDropSeconds);
     } else if (key == "lrmove") {
         go = Take("lrmoveblock(Clone)", lrmoveblock);
         if (!go) return;
@@ -174,7 +176,7 @@ void GameMain::Spawn(const Rhythm& item) {
             if (auto* l = r->gameObject()->GetComponent<LRMoveBlock>()) l->InitStyle(item, direction);
         go->transform()->SetParent(parent);
         go->transform()->SetPosition({x, item.pos.y + kDropHeight, item.pos.z});
-        tw::MoveY(go->transform(), kLightY, kDropSeconds);
+        tw::LocalMoveY(go->transform(), kLightY, kDropSeconds);
     } else if (key == "startHigh" || key == "endHigh") {
         go = key == "startHigh" ? Take("startHigh(Clone)", starthigh) : Take("endHigh(Clone)", endhigh);
         if (!go) return;
@@ -227,7 +229,7 @@ engine::Routine GameMain::HeavyChain(int startIndex) {
             go->transform()->SetPosition(start.pos + glm::vec3(0, kChainDropHeight, 0) +
                                          glm::vec3(0, 0, chain.offZ * static_cast<float>(i)));
             go->SetActive(true);
-            tw::MoveY(go->transform(), kHeavyY, kDropSeconds);
+            tw::LocalMoveY(go->transform(), kHeavyY, kDropSeconds);
         }
         if (CreateBoomLong && i >= 4 && i < chain.count - 3) {
             if (engine::GameObject* b = Take("bang(Clone)", bang)) {
@@ -257,7 +259,7 @@ engine::Routine GameMain::LightChain(int startIndex) {
                     l->InitStyle(start.style);
             go->transform()->SetPosition(start.pos + glm::vec3(0, kChainDropHeight, 0) +
                                          glm::vec3(0, 0, chain.offZ * static_cast<float>(i)));
-            tw::MoveY(go->transform(), kLightY, kDropSeconds);
+            tw::LocalMoveY(go->transform(), kLightY, kDropSeconds);
         }
         if (CreateBoomLong && i >= 2 && i < chain.count - 2) {
             if (engine::GameObject* b = Take("bang(Clone)", bang)) {
