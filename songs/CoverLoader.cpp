@@ -7,8 +7,18 @@ namespace {
 engine::AsyncOp<SongAssetCache::Fetched<engine::Texture2D>> LoadTexture(const std::string& url, bool keepBytes) {
     return SongAssetCache::Download<engine::DownloadHandlerTexture, engine::Texture2D>(
         url, std::make_shared<engine::DownloadHandlerTexture>(), keepBytes,
-        [](engine::DownloadHandlerTexture& h, std::string& error) {
-            if (!h.texture()) error = "no picture in the answer";
+        [named = engine::Texture2D::FormatOfPath(url.substr(0, url.find_first_of("?#")))](
+            engine::DownloadHandlerTexture& h, std::string& error) -> std::shared_ptr<engine::Texture2D> {
+            if (!h.texture()) {
+                error = "no picture in the answer";
+                return nullptr;
+            }
+            // An answer of another kind than the address names is not the cover.
+            const char* got = engine::Texture2D::FormatOf(h.data());
+            if (named && (!got || std::string(got) != named)) {
+                error = std::string("the answer is not a ") + named + " picture";
+                return nullptr;
+            }
             return h.texture();
         });
 }

@@ -5,13 +5,22 @@
 namespace {
 
 engine::AsyncOp<SongAssetCache::Fetched<engine::AudioClip>> LoadClip(const std::string& url, bool keepBytes) {
-    auto handler = std::make_shared<engine::DownloadHandlerAudioClip>(url, engine::AudioType::MPEG);
+    // The address names the format (the query and fragment are no part of it).
+    auto handler = std::make_shared<engine::DownloadHandlerAudioClip>(
+        url, engine::AudioClip::TypeFromPath(url.substr(0, url.find_first_of("?#"))));
     return SongAssetCache::Download<engine::DownloadHandlerAudioClip, engine::AudioClip>(
         url, handler, keepBytes,
         [](engine::DownloadHandlerAudioClip& h, std::string& error) -> std::shared_ptr<engine::AudioClip> {
             auto clip = h.audioClip();
             if (!clip) {
                 error = "no sound in the answer";
+                return nullptr;
+            }
+            // An answer of another kind than the address names is not the
+            // song, even when some decoder would read it.
+            engine::AudioType named = h.audioType();
+            if (named != engine::AudioType::UNKNOWN && engine::AudioClip::TypeFromBytes(clip->bytes) != named) {
+                error = std::string("the answer is not an ") + engine::AudioClip::TypeName(named) + " sound";
                 return nullptr;
             }
             // A damaged cache file or an error page must not stand in for the

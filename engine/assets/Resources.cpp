@@ -41,8 +41,12 @@ std::vector<const Prefab*> Resources::LoadAllTemplates(const std::string& folder
 const std::string& Resources::PackageDir() { return PackageFiles::PackageDir(); }
 void Resources::SetPackageDir(std::string dir) { PackageFiles::SetPackageDir(std::move(dir)); }
 std::string Resources::FilePath(const std::string& path) { return PackageFiles::FilePath(path); }
-std::optional<std::string> Resources::LoadBytes(const std::string& path) { return PackageFiles::LoadBytes(path); }
-std::optional<std::string> Resources::LoadText(const std::string& path) { return PackageFiles::LoadText(path); }
+std::optional<std::string> Resources::LoadBytes(const std::string& path, std::string* error) {
+    return PackageFiles::LoadBytes(path, error);
+}
+std::optional<std::string> Resources::LoadText(const std::string& path, std::string* error) {
+    return PackageFiles::LoadText(path, error);
+}
 
 void Resources::ClearTemplates() { Templates().clear(); }
 

@@ -20,8 +20,8 @@ public:
     static std::vector<const Prefab*> LoadAllTemplates(const std::string& folder);
 
     // The text of a package file, or nothing when there is none.
-    static std::optional<std::string> LoadText(const std::string& path);
-    static std::optional<std::string> LoadBytes(const std::string& path);
+    static std::optional<std::string> LoadText(const std::string& path, std::string* error = nullptr);
+    static std::optional<std::string> LoadBytes(const std::string& path, std::string* error = nullptr);
     // The full file path of a resource, or "" when no file matches.
     static std::string FilePath(const std::string& path);
 

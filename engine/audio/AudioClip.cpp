@@ -20,6 +20,25 @@ AudioType AudioClip::TypeFromPath(const std::string& path) {
     return AudioType::UNKNOWN;
 }
 
+AudioType AudioClip::TypeFromBytes(const std::string& b) {
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+    if (b.size() >= 12 && b.compare(0, 4, "RIFF") == 0 && b.compare(8, 4, "WAVE") == 0) return AudioType::WAV;
+    if (b.compare(0, 4, "OggS") == 0) return AudioType::OGGVORBIS;
+    if (b.compare(0, 3, "ID3") == 0) return AudioType::MPEG;
+    if (b.size() >= 2 && at(0) == 0xFF && (at(1) & 0xE0) == 0xE0) return AudioType::MPEG; // frame sync
+    return AudioType::UNKNOWN;
+}
+
+const char* AudioClip::TypeName(AudioType type) {
+    switch (type) {
+    case AudioType::MPEG: return "MP3";
+    case AudioType::OGGVORBIS: return "Ogg Vorbis";
+    case AudioType::WAV: return "WAV";
+    case AudioType::UNKNOWN: break;
+    }
+    return "unknown";
+}
+
 bool AudioClip::LoadAudioData() {
     if (state_ != AudioDataLoadState::Unloaded) return state_ == AudioDataLoadState::Loaded;
     auto decoded = std::make_shared<Pcm>();

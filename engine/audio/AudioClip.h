@@ -31,6 +31,10 @@ public:
 
     // The format by file extension: ".mp3", ".ogg", ".wav"; UNKNOWN otherwise.
     static AudioType TypeFromPath(const std::string& path);
+    // The format the bytes start as (RIFF/WAVE, an Ogg page, an ID3 tag or
+    // an MPEG frame); UNKNOWN otherwise.
+    static AudioType TypeFromBytes(const std::string& bytes);
+    static const char* TypeName(AudioType type);
 
     std::string name;
     std::string bytes;

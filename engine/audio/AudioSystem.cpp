@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
@@ -48,6 +50,31 @@ void CloseMixer() {
     mixerOpen = false;
 }
 
+std::uint32_t Le32(const std::string& b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+// A WAV whose data chunk declares more than the file holds is cut short or
+// forged; the decoder would take what is there as the whole sound.
+bool WavIsWhole(const std::string& b, std::string& error) {
+    if (AudioClip::TypeFromBytes(b) != AudioType::WAV) return true;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        std::uint64_t size = Le32(b, at + 4);
+        std::uint64_t held = b.size() - at - 8;
+        if (b.compare(at, 4, "data") == 0) {
+            if (size <= held) return true;
+            error = "the WAV data chunk declares " + std::to_string(size) + " bytes but the file holds " +
+                    std::to_string(held);
+            return false;
+        }
+        at += 8 + size + (size & 1); // chunks are padded to an even length
+    }
+    error = "the WAV file has no data chunk";
+    return false;
+}
+
 } // namespace
 
 void AudioSystem::UseNull() {
@@ -84,6 +111,11 @@ bool AudioSystem::Decode(const std::string& bytes, AudioClip::Pcm& out, std::str
         error = "no sound decoder (" + error + ")";
         return false;
     }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "the sound file is too large";
+        return false;
+    }
+    if (!WavIsWhole(bytes, error)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // Closed here: the mixer does not free the stream on every failure path.
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
@@ -100,11 +132,17 @@ bool AudioSystem::Decode(const std::string& bytes, AudioClip::Pcm& out, std::str
         error = "the decoder gave an unexpected sample format";
         return false;
     }
+    // Whole frames only; a sound of none is no sound (and may have no buffer).
+    const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(channels);
+    if (!chunk->abuf || chunk->alen < frameBytes) {
+        Mix_FreeChunk(chunk);
+        error = "the sound decodes to no samples";
+        return false;
+    }
     out.channels = channels;
     out.frequency = frequency;
     out.data.resize(chunk->alen / sizeof(std::int16_t));
     std::memcpy(out.data.data(), chunk->abuf, out.data.size() * sizeof(std::int16_t));
-    // Whole frames only.
     out.data.resize(out.data.size() - out.data.size() % channels);
     Mix_FreeChunk(chunk);
     return true;

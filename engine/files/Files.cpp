@@ -226,15 +226,33 @@ bool Files::CreateDirectory(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::string> Files::ReadAll(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error) {
+    auto fail = [error](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    // Checked first: opening a pipe or a device for reading could block.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return fail(ErrnoText(errno));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(ErrnoText(errno));
+    std::string out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return fail(ErrnoText(err));
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
 }
 
 AsyncOp<Unit> Files::AppendAsync(const std::string& path, std::string bytes) {

@@ -18,7 +18,9 @@ public:
     static bool Delete(const std::string& path);
     // Creates the folder and its parents; true when it exists afterwards.
     static bool CreateDirectory(const std::string& path);
-    static std::optional<std::string> ReadAll(const std::string& path);
+    // The whole file, or nothing with the system's reason in `error` (when
+    // given): a missing file, no permission, no descriptor left.
+    static std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
 
     // Appends on the writer thread; the operation completes on the main thread
     // (failed with the reason when the write did not happen). Creates the

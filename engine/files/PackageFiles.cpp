@@ -46,12 +46,15 @@ std::string PackageFiles::FilePath(const std::string& path) {
     return "";
 }
 
-std::optional<std::string> PackageFiles::LoadBytes(const std::string& path) {
+std::optional<std::string> PackageFiles::LoadBytes(const std::string& path, std::string* error) {
+    if (error) error->clear();
     std::string file = FilePath(path);
     if (file.empty()) return std::nullopt;
-    return Files::ReadAll(file);
+    return Files::ReadAll(file, error);
 }
 
-std::optional<std::string> PackageFiles::LoadText(const std::string& path) { return LoadBytes(path); }
+std::optional<std::string> PackageFiles::LoadText(const std::string& path, std::string* error) {
+    return LoadBytes(path, error);
+}
 
 } // namespace engine

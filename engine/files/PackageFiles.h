@@ -10,9 +10,11 @@ namespace engine {
 // Resources offers the same calls beside the templates.
 class PackageFiles {
 public:
-    // The contents of a package file, or nothing when there is none.
-    static std::optional<std::string> LoadBytes(const std::string& path);
-    static std::optional<std::string> LoadText(const std::string& path);
+    // The contents of a package file, or nothing when there is none. With
+    // `error` given, a failure tells what it was: "" for no such file, the
+    // system's reason for a file that is there but could not be read.
+    static std::optional<std::string> LoadBytes(const std::string& path, std::string* error = nullptr);
+    static std::optional<std::string> LoadText(const std::string& path, std::string* error = nullptr);
     // The full file path of a resource, or "" when no file matches.
     static std::string FilePath(const std::string& path);
 

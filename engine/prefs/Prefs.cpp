@@ -1,8 +1,11 @@
 #include "engine/prefs/Prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <mutex>
@@ -96,12 +99,28 @@ private:
         sqlite3_clear_bindings(st);
     }
 
-    // Errors that mean the file itself is unusable, as opposed to a busy,
-    // full or read-only disk, where moving it aside would throw data away.
-    static bool FileIsBad(int rc) {
+    // Whether the store file itself is unusable, as opposed to a busy, full
+    // or read-only disk, a companion file (-wal, -shm) that cannot be opened
+    // or no descriptor left, where moving it aside would throw the player's
+    // data away. A failure to open says nothing on its own about which file
+    // was at fault, so then the file is looked at: something other than a
+    // file at the path, or a file that does not start as a database.
+    static bool StoreIsBad(int rc, const std::string& path) {
         int primary = rc & 0xff;
-        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
-               primary == SQLITE_FORMAT || primary == SQLITE_ERROR;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT) return true;
+        if (primary != SQLITE_CANTOPEN && primary != SQLITE_ERROR) return false;
+        std::error_code ec;
+        fs::file_status status = fs::symlink_status(path, ec);
+        if (ec || !fs::exists(status)) return false;
+        if (!fs::is_regular_file(status)) return true;
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false; // cannot be looked at: no proof it is bad
+        static const char kHeader[] = "SQLite format 3"; // with its NUL: 16 bytes
+        char header[sizeof kHeader] = {};
+        ssize_t n = ::read(fd, header, sizeof header);
+        ::close(fd);
+        if (n == 0) return false; // an empty file is a new database
+        return n != static_cast<ssize_t>(sizeof header) || std::memcmp(header, kHeader, sizeof header) != 0;
     }
 
     void OpenLocked(const std::string& path) {
@@ -112,14 +131,15 @@ private:
 
         std::string error;
         int rc = TryOpen(path, error);
-        if (rc != SQLITE_OK && FileIsBad(rc) && fs::exists(fs::symlink_status(path, ec))) {
+        if (rc != SQLITE_OK && StoreIsBad(rc, path)) {
             Log::Error("prefs: " + path + " cannot be read (" + error + "); moving it aside and starting afresh");
             CloseDb();
             MoveAside(path);
             rc = TryOpen(path, error);
         }
         if (rc != SQLITE_OK) {
-            Log::Error("prefs: cannot open " + path + " (" + error + "); preferences will not be kept");
+            Log::Error("prefs: cannot open " + path + " (" + error +
+                       "); it is left as it is and preferences are kept in memory for this session");
             CloseDb();
         }
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -24,6 +25,25 @@ std::uint32_t Texture2D::GetPixel(int x, int y) const {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
+const char* Texture2D::FormatOf(const std::string& bytes) {
+    static const unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
+    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0) return "PNG";
+    if (bytes.size() >= sizeof kJpeg && std::memcmp(bytes.data(), kJpeg, sizeof kJpeg) == 0) return "JPG";
+    return nullptr;
+}
+
+const char* Texture2D::FormatOfPath(const std::string& path) {
+    std::size_t dot = path.find_last_of('.');
+    std::size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return nullptr;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == "png") return "PNG";
+    if (ext == "jpg" || ext == "jpeg") return "JPG";
+    return nullptr;
+}
+
 std::shared_ptr<Texture2D> Texture2D::Decode(const std::string& bytes, std::string* error) {
     auto fail = [&](std::string why) -> std::shared_ptr<Texture2D> {
         if (error) *error = std::move(why);
@@ -31,11 +51,7 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const std::string& bytes, std::stri
     };
     // Only the two formats the game ships and downloads: fewer decoders see
     // bytes that came from the network.
-    static const unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    static const unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
-    const char* type = nullptr;
-    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0) type = "PNG";
-    else if (bytes.size() >= sizeof kJpeg && std::memcmp(bytes.data(), kJpeg, sizeof kJpeg) == 0) type = "JPG";
+    const char* type = FormatOf(bytes);
     if (!type) return fail("not a PNG or JPEG picture");
 
     static std::once_flag init;

@@ -16,6 +16,10 @@ public:
     // Decodes a PNG or JPEG file held in memory; null with the reason in
     // *error (when given) for anything else or a damaged file.
     static std::shared_ptr<Texture2D> Decode(const std::string& bytes, std::string* error = nullptr);
+    // "PNG" or "JPG" by the bytes' signature, or null for anything else.
+    static const char* FormatOf(const std::string& bytes);
+    // "PNG" or "JPG" by the file extension (".png", ".jpg", ".jpeg"), or null.
+    static const char* FormatOfPath(const std::string& path);
     // A picture of the application package by resource path ("Textures/road"),
     // decoded once and shared until engine shutdown; null (with one warning
     // per path) when there is none or it does not decode.

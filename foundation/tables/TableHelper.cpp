@@ -28,10 +28,13 @@ void TableHelper::Build() {
     if (_allTables) return;
     switch (Config::LoadMode) {
     case Sheetlo::LoadMode::Resource: {
-        auto text = engine::Resources::LoadText(kResourcePath);
-        if (!text)
+        std::string error;
+        auto text = engine::Resources::LoadText(kResourcePath, &error);
+        if (!text && error.empty())
             throw std::runtime_error(std::string("the table file \"") + kResourcePath +
                                      "\" is missing from the application package");
+        if (!text)
+            throw std::runtime_error(std::string("the table file \"") + kResourcePath + "\" cannot be read: " + error);
         CreateAllTable(*text, Config::FileType == Sheetlo::JsonFileType::Base64);
         return;
     }

@@ -68,6 +68,21 @@ TEST(AudioClipTest, BytesThatAreNoSoundFailOnceAndStaySilent) {
 
     engine::AudioClip empty("empty", "", engine::AudioType::WAV);
     EXPECT_FALSE(empty.LoadAudioData());
+
+    // A WAV of no samples decodes to nothing at all: no sound either.
+    engine::AudioClip silent("silent", testsupport::MakeWav({}, 8000), engine::AudioType::WAV);
+    EXPECT_FALSE(silent.LoadAudioData());
+    EXPECT_TRUE(log.Contains("no samples"));
+}
+
+TEST(AudioClipTest, TypeFromBytesReadsTheSignature) {
+    EXPECT_EQ(engine::AudioClip::TypeFromBytes(testsupport::MakeWav({0.1f}, 8000)), engine::AudioType::WAV);
+    EXPECT_EQ(engine::AudioClip::TypeFromBytes(testsupport::ToneMp3()), engine::AudioType::MPEG);
+    EXPECT_EQ(engine::AudioClip::TypeFromBytes("ID3\x04"), engine::AudioType::MPEG);
+    EXPECT_EQ(engine::AudioClip::TypeFromBytes("OggS\0\x02"), engine::AudioType::OGGVORBIS);
+    EXPECT_EQ(engine::AudioClip::TypeFromBytes("RIFF1234AVI "), engine::AudioType::UNKNOWN);
+    EXPECT_EQ(engine::AudioClip::TypeFromBytes("<html>"), engine::AudioType::UNKNOWN);
+    EXPECT_EQ(engine::AudioClip::TypeFromBytes(""), engine::AudioType::UNKNOWN);
 }
 
 TEST(AudioClipTest, GetDataReadsFromTheOffsetAndZerosPastTheEnd) {

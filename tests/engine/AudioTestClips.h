@@ -2,6 +2,9 @@
 // Sounds made in memory for the audio tests: WAV files the real decoder reads.
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,18 @@ inline std::string MakeWav(const std::vector<float>& samples, int rate) {
     u32(w, dataBytes);
     for (float s : samples) u16(w, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767.0f))));
     return w;
+}
+
+// A short real MP3 (2 s), for what must be of the kind its address names.
+inline const std::string& ToneMp3() {
+    static const std::string bytes = [] {
+        std::ifstream in(std::filesystem::path(BEATLANE_TESTS_DIR) / "engine" / "audio_fixtures" / "tone.mp3",
+                         std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }();
+    return bytes;
 }
 
 // A constant level: what a mix of it reads shows the gain applied exactly.

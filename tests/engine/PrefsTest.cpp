@@ -198,6 +198,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"Folder", [](const std::string& path) { fs::create_directories(path + "/inner"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A healthy store whose write-ahead log cannot be opened is not the store's
+// fault: it stays where it is, untouched, and the session runs from memory.
+TEST_F(PrefsTest, AStoreWhoseLogCannotBeOpenedIsLeftAloneAndTheSessionRunsFromMemory) {
+    Prefs::SetInt("coinNum", 350);
+    Restart();
+    fs::remove(PrefsFile() + "-wal");
+    fs::create_directories(PrefsFile() + "-wal/inner");
+    {
+        LogCapture log;
+        EXPECT_EQ(Prefs::GetInt("coinNum", 200), 200);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.sqlite"));
+        Prefs::SetInt("coinNum", 1);
+        EXPECT_EQ(Prefs::GetInt("coinNum"), 1);
+    }
+    EXPECT_FALSE(fs::exists(PrefsFile() + ".bad"));
+    fs::remove_all(PrefsFile() + "-wal");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coinNum"), 350);
+}
+
 TEST_F(PrefsTest, AFileMovedAsideKeepsItsContent) {
     std::ofstream(PrefsFile()) << "saved by something else";
     Prefs::SetInt("k", 1);

@@ -1,7 +1,14 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +344,33 @@ TEST_F(TableHelperTest, WithoutASetTheFirstUseFailsAsConfigured) {
     EXPECT_EQ(ErrorOf([] { TableHelper::AllTables(); }), "Addressable模式下请调用异步方法：BuildAsync()主动构建");
     Sheetlo::Config::LoadMode = static_cast<Sheetlo::LoadMode>(7);
     EXPECT_THROW(TableHelper::Build(), std::out_of_range);
+}
+
+// A table file that is there but cannot be opened is not reported missing.
+TEST_F(TableHelperTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason) {
+    UsePackage("allInOne.json", kFixture);
+    // Every descriptor taken, below a lowered limit.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, 256);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(fd);
+    std::exception_ptr failure;
+    try {
+        TableHelper::Build();
+    } catch (...) {
+        failure = std::current_exception(); // looked at once descriptors are back: the sanitizers need some
+    }
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    std::string message = ErrorOf([failure] {
+        if (failure) std::rethrow_exception(failure);
+    });
+    EXPECT_NE(message.find("Too many open files"), std::string::npos) << message;
+    EXPECT_EQ(message.find("missing"), std::string::npos) << message;
+    EXPECT_FALSE(TableHelper::IsBuilt());
 }
 
 TEST_F(TableHelperTest, ShutdownForgetsTheSetAndTheOptions) {

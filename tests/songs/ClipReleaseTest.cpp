@@ -17,7 +17,7 @@ protected:
         for (const auto& id : ids) {
             const MusicClipInfo& info = mc->_clipInfos.at(id);
             ASSERT_EQ(info.AddressType, AddressType::Http);
-            ASSERT_TRUE(engine::Files::WriteAtomic(info.CachePath, testsupport::MakeWav({0.1f, 0.2f, 0.1f}, 8000)));
+            ASSERT_TRUE(engine::Files::WriteAtomic(info.CachePath, testsupport::ToneMp3()));
             mc->SongLoader.LoadClipAsync(info, {});
         }
         ASSERT_TRUE(StepUntil([&] {

@@ -213,6 +213,47 @@ TEST_F(SongLoaderDownloadTest, AnEmptyOrUnreadableCacheFileIsFetchedAgain) {
     }
 }
 
+// A download is kept only when it is a whole sound or picture of the kind
+// its address names; anything else fails its request and is not cached.
+TEST_F(SongLoaderDownloadTest, OnlyAWholeSoundOrPictureOfTheNamedKindIsCached) {
+    std::string forged = SilentWav(44 + 800);
+    forged[40] = forged[41] = forged[42] = static_cast<char>(0xff); // a data chunk of 4 GB
+    forged[43] = static_cast<char>(0xff);
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string body;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a whole WAV", "W0001.wav", SilentWav(44 + 800), true},
+        {"a WAV declaring 4 GB", "W0002.wav", forged, false},
+        {"a WAV of no samples", "W0003.wav", SilentWav(44), false},
+        {"a WAV named MP3", "W0004.mp3", SilentWav(44 + 800), false},
+        {"an MP3 named WAV", "W0005.wav", testsupport::ToneMp3(), false},
+        {"a PNG", "P0001.png", testsupport::TinyPng(), true},
+        {"a PNG named JPG", "P0002.jpg", testsupport::TinyPng(), false},
+        {"a damaged PNG", "P0003.png", testsupport::TinyPng().substr(0, 40), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool audio = c.file[0] == 'W';
+        const std::string id = c.file.substr(0, 5);
+        const std::string folder = audio ? "bgm" : "fm";
+        Serve("/" + folder + "/" + c.file, c.body, "application/octet-stream");
+        const std::string address = "{cdn}/" + folder + "/" + c.file;
+        Loaders l;
+        Outcome out;
+        MusicItem item = audio ? Song(id, address, "", "") : Song(id, "", address, "");
+        auto task = Request(l, audio ? Kind::Audio : Kind::Cover, item, out);
+        ASSERT_TRUE(Await({task}));
+        EXPECT_EQ(task.Succeeded(), c.kept) << task.Error();
+        EXPECT_EQ(out.successes, c.kept ? 1 : 0);
+        SettleWrites();
+        EXPECT_EQ(engine::Files::Exists(CacheFile(folder, c.file)), c.kept);
+    }
+}
+
 // Every way a download can go wrong: every request that waited for it is
 // told, nothing is cached and nothing stays in flight.
 TEST_F(SongLoaderDownloadTest, AFailedDownloadFailsItsRequestsAndCachesNothing) {
@@ -357,7 +398,7 @@ TEST_F(SongLoaderDownloadTest, ReleasingASongDuringItsDownloadStillAnswersButKee
 // (the next start, a crash) never finds part of a download there.
 TEST_F(SongLoaderDownloadTest, TheCacheFileAppearsOnlyComplete) {
     const std::string big = SilentWav(24 * 1024 * 1024);
-    Serve("/bgm/BIG01.mp3", big, "audio/mpeg");
+    Serve("/bgm/BIG01.wav", big, "audio/mpeg");
     server.server().Get("/bgm/CUT01.mp3", [](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(100000, "audio/mpeg", [](size_t, size_t, httplib::DataSink& sink) {
             sink.write("0123456789", 10);
@@ -368,13 +409,13 @@ TEST_F(SongLoaderDownloadTest, TheCacheFileAppearsOnlyComplete) {
     int cutFails = 0;
     auto cut = l.clips.LoadClipAsync(MusicClipInfo(Song("CUT01", "{cdn}/bgm/CUT01.mp3", "", "")), {}, {}, 0,
                                      [&] { ++cutFails; });
-    auto whole = l.clips.LoadClipAsync(MusicClipInfo(Song("BIG01", "{cdn}/bgm/BIG01.mp3", "", "")), {});
+    auto whole = l.clips.LoadClipAsync(MusicClipInfo(Song("BIG01", "{cdn}/bgm/BIG01.wav", "", "")), {});
     ASSERT_TRUE(Await({cut, whole}, 30));
     ASSERT_TRUE(whole.Succeeded()) << whole.Error();
     EXPECT_FALSE(cut.Succeeded());
     EXPECT_EQ(cutFails, 1);
 
-    const std::string file = CacheFile("bgm", "BIG01.mp3");
+    const std::string file = CacheFile("bgm", "BIG01.wav");
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     std::int64_t length = -1;
     while (std::chrono::steady_clock::now() < until) {
@@ -384,7 +425,7 @@ TEST_F(SongLoaderDownloadTest, TheCacheFileAppearsOnlyComplete) {
     }
     EXPECT_EQ(length, static_cast<std::int64_t>(big.size())) << "a partial file stood under the final name";
     SettleWrites();
-    EXPECT_EQ(FilesIn(CacheFile("bgm", "")), std::vector<std::string>{"BIG01.mp3"})
+    EXPECT_EQ(FilesIn(CacheFile("bgm", "")), std::vector<std::string>{"BIG01.wav"})
         << "a temporary or cut file was left behind";
 }
 

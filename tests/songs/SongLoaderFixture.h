@@ -56,11 +56,8 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 
 inline const char* kBeatMap = R"([{"time": 500, "pressKey": "light"}, {"time": 1000, "pressKey": "heavy"}])";
 
-// The web song's audio: a short sound the decoder reads.
-inline const std::string& WebAudio() {
-    static const std::string wav = testsupport::MakeWav(std::vector<float>(400, 0.25f), 8000);
-    return wav;
-}
+// The web song's audio: a short MP3, as its address names.
+inline const std::string& WebAudio() { return testsupport::ToneMp3(); }
 
 // Songs served from a real HTTP server on 127.0.0.1 that stands in for the
 // delivery base ("song_cdn"), and a local content pack of the US region:
