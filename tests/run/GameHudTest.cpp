@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/SetTextStr.h"
 #include "run/use_skill_scene.h"
 #include "tests/run/GamePagesFixture.h"
 
@@ -236,6 +237,9 @@ TEST_F(GameHudTest, AFirstRunDeathResumesOnTheNextTouchWithOneHeart) {
     Step(120);
     ASSERT_TRUE(Touchable(kStart));
     EXPECT_FALSE(Obj("StartInit/lrvi")->activeSelf());
+    engine::GameObject* again = Obj("StartInit/tipss/tips/tipText");
+    EXPECT_TRUE(again->activeSelf());
+    EXPECT_EQ(again->GetComponent<SetTextStr>()->GetKey(), "TryAgin");
     const int before = Character()->anim->TriggerCount("isgame");
     TouchHint();
     EXPECT_EQ(PlayerCenter::Instance()->hp, 1);
