@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
+#include "app/HeadlessPace.h"
 #include "app/Window.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         code = kExitError;
     } else {
         reached = checkScene();
+        HeadlessPace pace(options.frameTime);
         for (long frame = 0; !reached && !engine::Application::QuitRequested(); ++frame) {
             if (cl.frames && frame >= *cl.frames) break;
             const std::string before = engine::SceneManager::ActiveSceneName();
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
             if (cl.autoplay && before == "Game" && engine::SceneManager::ActiveSceneName() != "Game") PrintRun();
             reached = checkScene();
             if (window) window->WaitForNextFrame();
+            else pace.AfterFrame();
         }
         if (!cl.untilScene.empty() && !reached) {
             std::cerr << "beatlane: scene " << cl.untilScene << " did not load\n";

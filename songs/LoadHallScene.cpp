@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonReader.h"
-
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonReader.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -59,6 +59,16 @@ LoadHallPanel* LoadHallScene::Progress() {
 }
 
 void LoadHallScene::Start() {
+    // Every step below reads the tables; a package whose tables cannot be
+    // read can only be reinstalled, which the player is told instead of a
+    // start that never moves.
+    try {
+        TableHelper::AllTables();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("the application package is broken: ") + e.what());
+        if (packageError) packageError->SetActive(true);
+        return;
+    }
     LoadingReport("startAPP_loading").Begin("启动游戏加载");
     if (auto* panels = Quillet::PanelManager::Instance()) neterr = panels->Panel<NetErrPanel>("NetErrPanel");
     EventCenter::AddListener(EventEnum::LoadHall, this, &LoadHallScene::StartInit);

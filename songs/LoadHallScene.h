@@ -18,6 +18,8 @@ public:
 
     engine::Ref<LoadHallPanel> loadhall;
     engine::Ref<NetErrPanel> neterr;
+    // Shown instead of the loading when the application package is broken.
+    engine::Ref<engine::GameObject> packageError;
     float starttime = 0;
     float endtime = 0;
 

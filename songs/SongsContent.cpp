@@ -101,7 +101,12 @@ void BuildLoadHallScene() {
     GameObject* circle = Box("circle", canvas->transform(), {0, -400}, {120, 120});
     circle->AddComponent<ui::Image>()->raycastTarget = false;
     canvas->AddComponent<LoadHallUiAnim>()->circle = circle->transform();
-    GameObject::Create("LoadHallScene")->AddComponent<LoadHallScene>();
+    GameObject* broken = Box("PackageError", canvas->transform(), {0, 0}, kScreen);
+    broken->AddComponent<ui::Image>()->color = {0.07f, 0.06f, 0.16f, 1.0f};
+    Label("Title", broken->transform(), {0, 80}, "The game cannot start", 48);
+    Label("Tip", broken->transform(), {0, -20}, "Its files are damaged. Please reinstall the game.", 32);
+    broken->SetActive(false);
+    GameObject::Create("LoadHallScene")->AddComponent<LoadHallScene>()->packageError = broken;
 }
 void BuildLoadGameScene() {
     GameObject::Create("LoadGameScene")->AddComponent<LoadGameScene>();

@@ -20,8 +20,12 @@ std::optional<Json> ParseAs(std::string_view text, std::string* error) {
     } catch (const TooDeep&) {
         if (error) *error = "nested deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels";
     } catch (const nlohmann::json::exception& e) {
-        // The library's message quotes the last token read, which may be long.
-        if (error) *error = JsonReader::CutText(e.what(), 200);
+        // The library's message quotes the last token read, which may be
+        // long; its "[json.exception.<kind>.<id>] " tag says nothing to a reader.
+        std::string_view what = e.what();
+        if (what.rfind("[json.exception.", 0) == 0)
+            if (std::size_t end = what.find("] "); end != std::string_view::npos) what.remove_prefix(end + 2);
+        if (error) *error = JsonReader::CutText(what, 200);
     }
     return std::nullopt;
 }

@@ -1,6 +1,9 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/GameContent.h"
+#include "app/HeadlessPace.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -108,4 +111,31 @@ TEST_F(LoadingFlowTest, TenSecondsAfterTheOverlayTheFailureReportNamesWhatIsMiss
     Step();
     auto text = Files::ReadAll(Host::AnalyticsPath()).value_or("");
     EXPECT_NE(text.find("加载错误:error_musicFail,error_JsonFail"), std::string::npos) << text;
+}
+
+// A headless run of the game keeps to real time while a download is out: a
+// song that takes a second to arrive is still there within the loading
+// scene's 3 s of game time, which unpaced frames would use up at once.
+TEST_F(LoadingFlowTest, AHeadlessRunGivesASlowDownloadItsRealSeconds) {
+    const auto dir = std::filesystem::path(Resources::PackageDir()).parent_path() / "data-remote";
+    server.server().Get(R"(/(bgm|fm|musicjson)/(.+))", [this, dir](const httplib::Request& req, httplib::Response& res) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (!server.stopping() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        auto body = Files::ReadAll((dir / req.matches[1].str() / req.matches[2].str()).string());
+        if (!body) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*body, "application/octet-stream");
+    });
+    SecurePrefs::SetString("old_win_id", "US004");
+    Boot();
+    HeadlessPace pace(options.frameTime);
+    for (int frame = 0; frame < 60 * 15 && SceneManager::ActiveSceneName() != "Game"; ++frame) {
+        Step();
+        pace.AfterFrame();
+    }
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(MusicCenter::Instance()->musicItem.musicId, "US004");
 }

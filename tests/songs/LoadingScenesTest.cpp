@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "app/GameContent.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/files/Files.h"
@@ -91,4 +95,34 @@ TEST_F(LoadingScenesTest, TheStartUpPanelOpensTheErrorPanelAfterTwelveSeconds) {
     EXPECT_FALSE(NetErrShown());
     EXPECT_TRUE(StepUntil([&] { return NetErrShown(); }, 80));
     EXPECT_TRUE(panel->isPause);
+}
+
+// Tables that cannot be read leave nothing to load: the player is told the
+// game's files are damaged instead of watching a start that never moves.
+TEST_F(LoadingScenesTest, ABrokenPackageTellsThePlayerInsteadOfAStuckStart) {
+    namespace fs = std::filesystem;
+    const std::string package = testsupport::MakeTempDir("broken-pkg");
+    fs::copy(Resources::PackageDir(), package, fs::copy_options::recursive);
+    const std::string tables = package + "/Sheetlo/allInOne.json";
+    std::string text = Files::ReadAll(tables).value_or("");
+    std::size_t at = text.find("\"CoinNum\":");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + 10, " 1e400, \"x\":");
+    ASSERT_TRUE(Files::WriteAtomic(tables, text));
+    const std::string old = Resources::PackageDir();
+    Resources::SetPackageDir(package);
+
+    LogCapture log;
+    Boot();
+    ASSERT_TRUE(ReachScene("LoadHall", 5));
+    Step(60);
+    auto* scene = FindObjectOfType<LoadHallScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->packageError);
+    EXPECT_TRUE(scene->packageError->activeInHierarchy());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "number overflow"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadHall");
+
+    Resources::SetPackageDir(old);
+    testsupport::RemoveDir(package);
 }
