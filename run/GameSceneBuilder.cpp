@@ -283,7 +283,7 @@ void BuildScenery(GameScriptNodeManager& registry) {
     floors->AddComponent<SecondMapManager>()->floor_len = L::kFloorLength;
     Node("sky", nullptr, L::kSkyOffset)->AddComponent<far>();
     Node("clouds", nullptr, L::kCloudStart)->AddComponent<Movement>()->movementVector = L::kCloudDrift;
-    Node("floatCube", road->transform(), L::kFloatCube)->AddComponent<FloatCube>();
+    Node("floatCube", nullptr, L::kFloatCube)->AddComponent<FloatCube>();
 }
 
 } // namespace
