@@ -1,12 +1,16 @@
 #include "engine/render/Material.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/files/PackageFiles.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/files/PackageFiles.h"
 #include "engine/core/ShutdownHook.h"
 
 namespace engine {
@@ -22,12 +26,20 @@ Registry& registry() {
     return r;
 }
 
+// A JSON number as a float; beyond a float's range the cast would be
+// undefined, so such a number is refused.
+bool ReadFloat(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return false;
+    double v = j.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
 bool ReadColor(const nlohmann::json& j, glm::vec4& out) {
     if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[static_cast<int>(i)] = j[i].get<float>();
-    }
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (!ReadFloat(j[i], out[static_cast<int>(i)])) return false;
     if (j.size() == 3) out.a = 1.0f;
     return true;
 }
@@ -43,8 +55,9 @@ std::shared_ptr<Material> Material::Parse(const std::string& text, std::string* 
         if (error) *error = std::move(why);
         return nullptr;
     };
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return fail("not a JSON object");
+    std::optional<nlohmann::json> parsed = JsonReader::Parse(text);
+    if (!parsed || !parsed->is_object()) return fail("not a JSON object");
+    const nlohmann::json& j = *parsed;
     auto m = std::make_shared<Material>();
     if (auto it = j.find("shader"); it != j.end()) {
         std::string s = it->is_string() ? it->get<std::string>() : "";
@@ -57,8 +70,9 @@ std::shared_ptr<Material> Material::Parse(const std::string& text, std::string* 
     if (auto it = j.find("floats"); it != j.end()) {
         if (!it->is_object()) return fail("floats is not an object");
         for (auto& [key, value] : it->items()) {
-            if (!value.is_number()) return fail("float " + key + " is not a number");
-            m->SetFloat(key, value.get<float>());
+            float number = 0;
+            if (!ReadFloat(value, number)) return fail("float " + JsonReader::CutText(key) + " is not a float");
+            m->SetFloat(key, number);
         }
     }
     if (auto it = j.find("texture"); it != j.end()) {

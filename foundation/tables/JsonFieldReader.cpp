@@ -80,9 +80,11 @@ void JsonFieldReader::Read(const json& value, std::int64_t& out, const std::stri
 
 void JsonFieldReader::Read(const json& value, float& out, const std::string& where) {
     if (!value.is_number()) throw DataError(where, "expected a number", value);
-    float v = static_cast<float>(value.get<double>());
-    if (!std::isfinite(v)) throw DataError(where, "expected a number in the range of a float", value);
-    out = v;
+    // Checked before the cast: one of a double beyond a float is undefined.
+    double v = value.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+        throw DataError(where, "expected a number in the range of a float", value);
+    out = static_cast<float>(v);
 }
 
 void JsonFieldReader::Read(const json& value, double& out, const std::string& where) {

@@ -106,6 +106,9 @@ protected:
         Write("Face/4.json", R"({"color": "red"})");
         Write("Face/5.json", R"({"texture": "Textures/none"})");
         Write("Face/6.json", R"([1, 2)");
+        Write("Face/7.json", R"({"floats": {"_Glow": 1e300}})");
+        Write("Face/8.json", R"({"color": [1e39, 0, 0]})");
+        Write("Face/9.json", R"({"floats": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
         engine::Resources::SetPackageDir(package);
     }
     void TearDown() override {
@@ -140,7 +143,7 @@ TEST_F(MaterialFiles, LoadsByPathOnceAndShares) {
 }
 
 TEST_F(MaterialFiles, MissingOrDamagedMaterialsAreNone) {
-    for (const char* path : {"Face/99", "Face/4", "Face/5", "Face/6", "../Face/3"}) {
+    for (const char* path : {"Face/99", "Face/4", "Face/5", "Face/6", "Face/7", "Face/8", "Face/9", "../Face/3"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Material::Load(path), nullptr);
     }

@@ -247,6 +247,7 @@ TEST_F(TableHelperTest, DataOfTheWrongShapeFailsTheBuildNamingThePlace) {
         {R"({"AAKey": {"Data": [{"Id": 1, "id": 2}]}})", "AAKey.Data[0]"},
         {R"({"arrayExample": {"Data": [{"IntArray": [1, "2"]}]}})", "arrayExample.Data[0].IntArray[1]"},
         {R"({"language": {"Data": [{"Chinese": "完美"}]}})", "language.Data[0].Chinese"},
+        {R"({"arrayExample": {"Data": [{"FloatArray": [1e300]}]}})", "range of a float"},
         {R"({"AAKey": {"Data": {}}})", "AAKey.Data"},
         {R"({"AAKey": []})", "AAKey"},
         {R"({"AAKey": {"IntKeys": {"id": {"one": 0}}}})", "AAKey.IntKeys.id.one"},
