@@ -51,11 +51,10 @@ void Engine::Frame() {
     world.RunStarts();
 
     // A frame that ends a whole number of fixed steps after the start runs
-    // them all, whatever the rounding of the sum (hence the tolerance).
-    constexpr double kTolerance = 1e-9;
+    // them all, whatever the rounding of the sum.
     fixedAccumulator += Time::frameDeltaAsDouble();
     Time::SetInFixedStep(true);
-    for (int steps = 0; fixedAccumulator + kTolerance >= Time::kFixedDelta && steps < 8; ++steps) {
+    for (int steps = 0; fixedAccumulator + Time::kTolerance >= Time::kFixedDelta && steps < 8; ++steps) {
         fixedAccumulator -= Time::kFixedDelta;
         world.RunFixedUpdates();
         if (hookSet.physics) SafeCall("physics", hookSet.physics);

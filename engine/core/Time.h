@@ -22,6 +22,10 @@ public:
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
     static constexpr double kFixedDelta = 0.02;
+    // Clock readings this close count as equal: a sum of frame times rounds
+    // (six frames of 1/60 s add up to just under 0.1 s), and a wait of 0.1 s
+    // must end on the sixth frame.
+    static constexpr double kTolerance = 1e-9;
 
     // Engine use: advance by one frame of the given real duration.
     static void Advance(double realSeconds);

@@ -168,7 +168,7 @@ void File(RoutineEntry& e) {
         return;
     case WaitCondition::Kind::Seconds: {
         double start = w.clock == Clock::Game ? e.startGame : e.startReal;
-        double key = start + w.seconds;
+        double key = start + w.seconds - Time::kTolerance;
         if (std::isnan(key)) { // never ready, as the exact test reads it
             e.slot = Slot::None;
             return;
@@ -259,7 +259,7 @@ bool Ready(const WaitCondition& wait, const RoutineEntry& e) {
         return static_cast<std::int64_t>(Time::frameCount()) >= static_cast<std::int64_t>(e.startFrame) + wait.frames;
     case WaitCondition::Kind::Seconds:
         return (wait.clock == Clock::Game ? Time::timeAsDouble() - e.startGame
-                                          : Time::realtimeAsDouble() - e.startReal) >= wait.seconds;
+                                          : Time::realtimeAsDouble() - e.startReal) >= wait.seconds - Time::kTolerance;
     case WaitCondition::Kind::Until: return wait.predicate && wait.predicate();
     case WaitCondition::Kind::While: return !wait.predicate || !wait.predicate();
     case WaitCondition::Kind::Routine: return FindRoutine(wait.routine) == nullptr;
@@ -365,7 +365,7 @@ void CallPass() {
         bool repeating = c.repeat > 0;
         if (repeating) {
             c.due += c.repeat;
-            if (c.due <= now) c.due = now + c.repeat;
+            if (c.due <= now) c.due = now + c.repeat - Time::kTolerance;
         } else {
             RemoveCall(it);
         }
@@ -406,7 +406,7 @@ ScheduleHandle Scheduler::Delay(ObjectId owner, std::function<void()> fn, double
     CallEntry& c = calls[id];
     c.owner = owner;
     c.fn = std::move(fn);
-    c.due = Now(clock) + delay;
+    c.due = Now(clock) + delay - Time::kTolerance; // rounding of summed frame times
     c.clock = clock;
     c.repeat = repeat;
     c.name = std::move(name);

@@ -144,3 +144,37 @@ TEST_F(CoreLifecycleTest, FindByNamePathAndType) {
     EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
     EXPECT_NE(FindObjectOfType<Probe>(true), nullptr);
 }
+
+namespace {
+struct EventOnly : Component {
+    std::string tag;
+    bool WantsFrameSteps() const override { return false; }
+    void Start() override { calls.push_back(tag + ":Start"); }
+};
+struct Stepping : Component {
+    std::string tag;
+    void Start() override { calls.push_back(tag + ":Start"); }
+    void Update() override {}
+};
+struct Silent : Component {};
+} // namespace
+
+TEST_F(CoreLifecycleTest, StartRunsInCreationOrderAndOnlySteppingComponentsAreListed) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<EventOnly>()->tag = "a";
+    go->AddComponent<Stepping>()->tag = "b";
+    GameObject::Create("other")->AddComponent<EventOnly>()->tag = "c";
+    go->AddComponent<Stepping>()->tag = "d";
+    for (int i = 0; i < 100; ++i) go->AddComponent<Silent>();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Start", "b:Start", "c:Start", "d:Start"}));
+    auto& world = World::Get();
+    EXPECT_EQ(world.StepListSize(Component::kStart), 0u);
+    EXPECT_EQ(world.StepListSize(Component::kUpdate), 2u);
+    EXPECT_EQ(world.StepListSize(Component::kFixedUpdate), 0u);
+    EXPECT_EQ(world.StepListSize(Component::kLateUpdate), 0u);
+    go->SetActive(false);
+    EXPECT_EQ(world.StepListSize(Component::kUpdate), 0u);
+    go->SetActive(true);
+    EXPECT_EQ(world.StepListSize(Component::kUpdate), 2u);
+}

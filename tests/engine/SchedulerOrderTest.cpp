@@ -66,7 +66,7 @@ struct LinearScheduler {
         case WaitCondition::Kind::Frames: return Time::frameCount() >= e.startFrame + w.frames;
         case WaitCondition::Kind::Seconds:
             return (w.clock == Clock::Game ? Time::timeAsDouble() - e.startGame
-                                           : Time::realtimeAsDouble() - e.startReal) >= w.seconds;
+                                           : Time::realtimeAsDouble() - e.startReal) >= w.seconds - Time::kTolerance;
         case WaitCondition::Kind::Until: return w.predicate();
         case WaitCondition::Kind::While: return !w.predicate();
         case WaitCondition::Kind::Routine: return Find(w.routine) == nullptr;
@@ -87,7 +87,7 @@ struct LinearScheduler {
     static ScheduleHandle Delay(ObjectId owner, std::function<void()> fn, double delay, Clock clock, double repeat,
                                 std::string name) {
         std::uint64_t id = nextId++;
-        calls.push_back(CallEntry{id, owner, std::move(fn), Now(clock) + delay, clock, repeat, std::move(name)});
+        calls.push_back(CallEntry{id, owner, std::move(fn), Now(clock) + delay - Time::kTolerance, clock, repeat, std::move(name)});
         return ScheduleHandle{id};
     }
     template <typename P>
@@ -130,7 +130,7 @@ struct LinearScheduler {
             if (it == calls.end() || it->dead || Now(it->clock) < it->due) continue;
             if (it->repeat > 0) {
                 it->due += it->repeat;
-                if (it->due <= Now(it->clock)) it->due = Now(it->clock) + it->repeat;
+                if (it->due <= Now(it->clock)) it->due = Now(it->clock) + it->repeat - Time::kTolerance;
             } else {
                 it->dead = true;
             }
