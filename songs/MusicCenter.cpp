@@ -78,12 +78,12 @@ std::vector<MusicItem> ReadCatalogue() {
         engine::Log::Error(std::string("song catalogue: tables unavailable: ") + e.what());
         return {};
     }
-    auto text = engine::Resources::LoadText(path);
+    std::string error;
+    auto text = engine::Resources::LoadText(path, &error);
     if (!text) {
-        engine::Log::Error("song catalogue \"" + path + "\" is missing");
+        engine::Log::Error("song catalogue \"" + path + "\" " + (error.empty() ? "is missing" : "cannot be read: " + error));
         return {};
     }
-    std::string error;
     std::optional<nlohmann::json> doc = engine::JsonReader::Parse(*text, &error);
     if (!doc || !doc->is_array()) {
         engine::Log::Error("song catalogue \"" + path + "\" is not a JSON array" + (doc ? "" : " (" + error + ")"));

@@ -68,9 +68,13 @@ std::vector<std::string> Labels(const nlohmann::json& item) {
 void Read(Catalogue& c) {
     c.entries.clear();
     std::string path = (std::filesystem::path(c.dir) / "AA" / "catalog.json").string();
-    std::optional<std::string> text = Files::ReadAll(path);
-    if (!text) return; // no content packs
     std::string error;
+    std::optional<std::string> text = Files::ReadAll(path, &error);
+    if (!text) {
+        // No file means no content packs; one that is there must be read.
+        if (Files::Exists(path)) Log::Error("asset catalogue " + path + " cannot be read: " + error);
+        return;
+    }
     std::optional<nlohmann::json> parsed = JsonReader::Parse(*text, &error);
     if (!parsed || !parsed->is_object()) {
         Log::Error("asset catalogue " + path + " is not a JSON object" + (parsed ? "" : " (" + error + ")"));

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "foundation/AddressableHelper.h"
 #include "tests/engine/HttpTestServer.h"
 
@@ -193,6 +194,15 @@ TEST_F(AddressablesTest, TheCatalogueFollowsThePackageFolder) {
     auto h = Addressables::LoadAsset("AA/MX");
     ASSERT_TRUE(StepUntil([&] { return h.IsDone(); }, 5));
     EXPECT_FALSE(h.Succeeded());
+
+    // A catalogue that is there but cannot be read is an error, not "no packs".
+    std::filesystem::create_directories(std::filesystem::path(empty) / "AA/catalog.json");
+    engine::LogCapture log;
+    engine::Resources::SetPackageDir(other);
+    EXPECT_TRUE(Addressables::HasKey("AA/MX"));
+    engine::Resources::SetPackageDir(empty);
+    EXPECT_FALSE(Addressables::HasKey("AA/MX"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read")) << "unreadable catalogue not reported";
 
     engine::Resources::SetPackageDir(package);
     testsupport::RemoveDir(other);
