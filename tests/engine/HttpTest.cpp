@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -82,6 +83,17 @@ TEST_F(HttpTest, SuccessCarriesBodyStatusAndLowerCasedHeaders) {
     EXPECT_EQ(op.Value().headers.at("x-thing"), "Value");
     EXPECT_EQ(op.Value().headers.at("content-type"), "text/plain");
     EXPECT_EQ(Http::InFlight(), 0);
+}
+
+// Limits far beyond sense are held to the longest a request may take and
+// the largest body: the request still goes out and succeeds.
+TEST_F(HttpTest, HugeTimeOutsAndBodyCapsStillLetTheRequestThrough) {
+    HttpRequest r = GetOf(server.Url("/hello"));
+    r.connectTimeout = r.stallTimeout = r.totalTimeout = 1e300;
+    r.maxBodyBytes = std::numeric_limits<std::int64_t>::max();
+    auto op = Await(r);
+    ASSERT_TRUE(op.Succeeded()) << op.Error();
+    EXPECT_EQ(op.Value().body, "hi there");
 }
 
 TEST_F(HttpTest, RedirectIsFollowedAndOnlyTheLastHeadersCount) {
