@@ -13,6 +13,7 @@
 #include "run/GameCanvas.h"
 #include "run/GetPointPath.h"
 #include "run/RunContent.h"
+#include "results/ResultsContent.h"
 #include "sdk/PelmoSdk.h"
 #include "sdk/SdkUiContent.h"
 #include "songs/MusicCenter.h"
@@ -47,4 +48,5 @@ void RegisterGameContent() {
     RegisterSongsContent();
     RegisterRunContent();
     RegisterGameCanvas();
+    RegisterResultsContent();
 }

@@ -38,15 +38,16 @@ protected:
         EXPECT_TRUE(SceneManager::LoadSceneNow("Gameroot"));
         const int limit = static_cast<int>(60 * 60 * 6 / (GetParam() * 60.0));
         bool gameSeen = false;
+        std::string song; // the result screen moves the current song on to the next
         EXPECT_TRUE(StepUntil([&] {
             gameSeen = gameSeen || SceneManager::ActiveSceneName() == "Game";
+            if (SceneManager::ActiveSceneName() == "Game") song = MusicCenter::Instance()->musicItem.musicId;
             if (gameSeen && !map_.size()) map_ = MusicCenter::Instance()->RhythmList;
             return SceneManager::ActiveSceneName() == "GameResult";
         }, limit));
         EXPECT_TRUE(gameSeen);
         const ScoreManager* s = ScoreManager::Instance();
-        return {s->score, s->hit, s->hitMax, s->combo, s->comboMax, PlayerCenter::Instance()->gameResult,
-                MusicCenter::Instance()->musicItem.musicId};
+        return {s->score, s->hit, s->hitMax, s->combo, s->comboMax, PlayerCenter::Instance()->gameResult, song};
     }
     // The halves the map holds, counted here from the map itself.
     int HalvesOfMap() const {

@@ -1,0 +1,195 @@
+#include "results/GameResultSceneBuilder.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "results/AwardPanel.h"
+#include "results/AwardSlider.h"
+#include "results/GameResultScene.h"
+#include "results/MonoGameResultNextButtonLightEffect.h"
+#include "results/ResultMusic.h"
+
+namespace {
+using engine::GameObject;
+using engine::Transform;
+using engine::ui::RectTransform;
+
+// The look of the screen, in reference pixels (1080 x 1920).
+constexpr glm::vec4 kBack{0.07f, 0.07f, 0.14f, 1.0f};
+constexpr glm::vec4 kCard{0.14f, 0.14f, 0.26f, 1.0f};
+constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
+constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr glm::vec4 kStar{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr int kWeaponModels = 8; // one model per row of the weapon table
+// Where the role stands in front of the result camera.
+constexpr glm::vec3 kRolePlace{0.0f, 0.0f, 4.0f};
+
+RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+GameObject* Node(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
+    GameObject* go = engine::ui::CreateUI(name, parent);
+    RectTransform* rt = Rect(go);
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+}
+
+engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::ui::Text* Label(const char* name, Transform* parent, const std::string& text, int fontSize, glm::vec2 pos,
+                        glm::vec2 size = {600, 80}) {
+    auto* t = Node(name, parent, pos, size)->AddComponent<engine::ui::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = engine::ui::TextAnchor::MiddleCenter;
+    return t;
+}
+
+engine::ui::Button* MakeButton(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, glm::vec4 color) {
+    GameObject* go = Node(name, parent, pos, size);
+    auto* button = go->AddComponent<engine::ui::Button>();
+    button->targetGraphic = Picture(go, color, true);
+    return button;
+}
+
+void BuildScores(GameResultScene* scene, Transform* canvas) {
+    GameObject* row = Node("scoreRow", canvas, {scene->scoreTAnimX, 620}, {700, 120});
+    scene->scoreTrans.push_back(Rect(row));
+    scene->score = Label("score", row->transform(), "0", 72, {0, 0});
+    GameObject* best = Node("newBest", row->transform(), {300, 40}, {160, 60});
+    Picture(best, kAccent);
+    best->SetActive(false);
+    scene->newBest = best;
+    GameObject* bestImg = Node("newBestImg", row->transform(), {300, -20}, {160, 40});
+    Picture(bestImg, kAccent);
+    bestImg->SetActive(false);
+    scene->newBestImg = bestImg;
+
+    for (int i = 0; i < 3; ++i) {
+        GameObject* holder = Node(("starT" + std::to_string(i + 1)).c_str(), canvas,
+                                  {-180.0f + 180.0f * static_cast<float>(i), scene->startY}, {150, 150});
+        Rect(holder)->anchorMin = Rect(holder)->anchorMax = {0.5f, 1.0f};
+        scene->starTs.push_back(Rect(holder));
+        GameObject* star = Node("star", holder->transform(), {0, -250}, {120, 120});
+        scene->stars.push_back(Picture(star, kStar));
+    }
+    GameObject* money = Node("money", canvas, {0, scene->moneyY}, {400, 90});
+    Rect(money)->anchorMin = Rect(money)->anchorMax = {0.5f, 1.0f};
+    scene->money = Rect(money);
+    scene->coin = Label("coin", money->transform(), "0", 54, {0, -120}, {400, 90});
+}
+
+void BuildCard(GameResultScene* scene, Transform* canvas) {
+    GameObject* cd = Node("CD", canvas, {scene->CDX, 80}, {900, 260});
+    Picture(cd, kCard);
+    scene->CD = Rect(cd);
+    auto* card = cd->AddComponent<ResultMusic>();
+    scene->resultMusic = card;
+    GameObject* cover = Node("fm", cd->transform(), {-330, 0}, {200, 200});
+    scene->raw_Img = Picture(cover, {1, 1, 1, 1});
+    scene->musicName = Label("musicName", cd->transform(), "", 44, {20, 50}, {420, 70});
+    scene->singerName = Label("singerName", cd->transform(), "", 32, {20, -10}, {420, 60});
+    card->level = Label("level", cd->transform(), "", 32, {20, -70}, {200, 50});
+    card->play = MakeButton("play", cd->transform(), {330, 0}, {110, 110}, kAccent);
+    card->pause = MakeButton("pause", cd->transform(), {330, 0}, {110, 110}, kGrey);
+    card->setLove = MakeButton("setLove", cd->transform(), {200, 80}, {80, 80}, kGrey);
+    card->love = card->setLove->gameObject()->GetComponent<engine::ui::Image>();
+}
+
+void BuildButtons(GameResultScene* scene, Transform* canvas) {
+    GameObject* glow = Node("nextBG", canvas, {0, scene->nextTY_WAI}, {460, 150});
+    auto* light = glow->AddComponent<MonoGameResultNextButtonLightEffect>();
+    light->image = Picture(glow, {1.0f, 0.9f, 0.5f, 0.6f});
+    scene->nextBGT = Rect(glow);
+    scene->nextLight = light;
+    engine::ui::Button* next = MakeButton("next", canvas, {0, scene->nextTY_WAI}, {460, 150}, kAccent);
+    scene->next = next;
+    scene->nextT = Rect(next->gameObject());
+    engine::ui::Text* label = Label("nexttext", next->transform(), "", 48, {0, 0}, {460, 150});
+    scene->nexttext = label->gameObject();
+    scene->button_return = MakeButton("button_return", canvas, {-400, 820}, {130, 130}, kGrey);
+}
+
+void BuildGiftBar(GameResultScene* scene, Transform* canvas) {
+    GameObject* frame = Node("AwardFrame", canvas, {0, -300}, {760, 140});
+    Rect(frame)->localScale = {1.0f, 0.0f, 1.0f};
+    Picture(frame, kCard);
+    GameObject* bar = Node("AwardSlider", frame->transform(), {0, 0}, {660, 60});
+    Rect(bar)->pivot = {0.5f, 0.5f};
+    GameObject* already = Node("parentAlready", bar->transform(), {0, 0}, {660, 60});
+    auto* slider = bar->AddComponent<AwardSlider>();
+    slider->parentAlready = Rect(already);
+    scene->award_slider = slider;
+
+    GameObject* chest = Node("AwardPanel", canvas, {0, 0}, {1080, 1920});
+    auto* group = chest->AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    scene->award_panel = chest->AddComponent<AwardPanel>();
+}
+
+void BuildRole(GameResultScene* scene) {
+    GameObject* role = GameObject::Create("ResultRole");
+    role->transform()->localPosition = kRolePlace;
+    scene->anim = role->AddComponent<engine::Animator>();
+    GameObject* weapons = GameObject::Create("weapons", role->transform());
+    for (int i = 0; i < kWeaponModels; ++i) {
+        GameObject* model = GameObject::Create("weapon" + std::to_string(i), weapons->transform());
+        model->AddComponent<engine::MeshRenderer>();
+        model->SetActive(false);
+    }
+    scene->weapons = weapons->transform();
+    auto body = [&](const char* name) {
+        GameObject* go = GameObject::Create(name, role->transform());
+        return go->AddComponent<engine::MeshRenderer>();
+    };
+    scene->tou = body("tou");
+    scene->touNoDouble = body("touNoDouble");
+    scene->DQ = body("DQ");
+    scene->CK = body("CK");
+    scene->DK = body("DK");
+    GameObject* effect = GameObject::Create("resultEff", role->transform());
+    scene->resultEff = effect->AddComponent<engine::ParticleSystem>();
+    effect->SetActive(false);
+}
+} // namespace
+
+namespace GameResultSceneBuilder {
+void Build() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+
+    GameObject* root = GameObject::Create("GameResultScene");
+    // The root's own components first, so it is the scene's root object.
+    auto* scene = root->AddComponent<GameResultScene>();
+
+    GameObject* canvasGo = engine::ui::CreateUI("Canvas");
+    canvasGo->AddComponent<engine::ui::Canvas>();
+    Picture(canvasGo, kBack);
+    Transform* canvas = canvasGo->transform();
+    BuildScores(scene, canvas);
+    BuildCard(scene, canvas);
+    BuildGiftBar(scene, canvas);
+    BuildButtons(scene, canvas);
+    GameObject* roleView = Node("roleshow", canvas, {scene->rolewai, 250}, {400, 600});
+    scene->roleshow = Rect(roleView);
+    BuildRole(scene);
+}
+} // namespace GameResultSceneBuilder

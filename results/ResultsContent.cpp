@@ -1,0 +1,12 @@
+#include "results/ResultsContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "results/GameResultSceneBuilder.h"
+
+void RegisterResultsContent() {
+    engine::SceneManager::Register("GameResult", GameResultSceneBuilder::Build);
+    // The hall is not built yet: the return button still loads a scene of that name.
+    if (!engine::SceneManager::IsRegistered("Hall"))
+        engine::SceneManager::Register("Hall", [] { engine::GameObject::Create("Hall"); });
+}
