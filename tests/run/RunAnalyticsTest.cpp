@@ -19,6 +19,8 @@ protected:
         SetPlayer(false, 2);
         MusicCenter::Instance()->SongIDs = {"A", "T001"};
         AutoPlayer::Launch({});
+        // Only the run's events: the result screen's are its own tests'.
+        SceneManager::Register("GameResult", [] {});
         Load({Item("light", 1, 40.0f), Item("light", 3, 60.0f), Item("heavy", 2, 80.0f)}, 100.0f);
         EXPECT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "GameResult"; }, 60 * 60));
         // The run's own events: user properties and the frame-rate report
