@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "cosmetics/CosmeticsContent.h"
 #include "foundation/CoinStarManager.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/FoundationContent.h"
@@ -48,5 +49,6 @@ void RegisterGameContent() {
     RegisterSongsContent();
     RegisterRunContent();
     RegisterGameCanvas();
+    RegisterCosmeticsContent();
     RegisterResultsContent();
 }

@@ -1,0 +1,152 @@
+#include "cosmetics/CosmeticsContent.h"
+
+#include <memory>
+#include <string>
+
+#include "cosmetics/ClothItem.h"
+#include "cosmetics/FaceItem.h"
+#include "cosmetics/UnLockAnimPanel.h"
+#include "cosmetics/WeaponItem.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/SetTextStr.h"
+#include "foundation/SoundButtonTool.h"
+
+using engine::GameObject;
+using engine::Transform;
+namespace ui = engine::ui;
+
+namespace {
+
+// Layout figures of the templates (scene values).
+constexpr glm::vec2 kCardSize{200.0f, 250.0f};
+constexpr glm::vec2 kRevealPicture{420.0f, 420.0f};
+constexpr glm::vec2 kBeamSize{900.0f, 160.0f};
+
+ui::RectTransform* Rect(GameObject* go) { return static_cast<ui::RectTransform*>(go->transform()); }
+
+GameObject* Node(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
+    GameObject* go = ui::CreateUI(name, parent);
+    ui::RectTransform* rt = Rect(go);
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+}
+
+ui::Image* Picture(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, bool catchesTouches = false) {
+    auto* image = Node(name, parent, pos, size)->AddComponent<ui::Image>();
+    image->raycastTarget = catchesTouches;
+    return image;
+}
+
+ui::Text* Words(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, int fontSize) {
+    auto* text = Node(name, parent, pos, size)->AddComponent<ui::Text>();
+    text->fontSize = fontSize;
+    text->alignment = ui::TextAnchor::MiddleCenter;
+    return text;
+}
+
+// The card of one item: picture, lock, selection glow, rarity badge, bonus,
+// the "hot"/"new" marker and the "wait" look of the card for items to come.
+// Returns the bonus text.
+ui::Text* BuildCard(GameObject& root, SkinItem& card, bool hearts) {
+    Transform* t = root.transform();
+    Rect(&root)->sizeDelta = kCardSize;
+    root.AddComponent<ui::Image>()->color = {0.16f, 0.18f, 0.28f, 1.0f};
+    Picture("img", t, {0, 0}, kCardSize + glm::vec2(16.0f))->gameObject()->SetActive(false);
+    Picture("icon", t, {0, 20}, {150, 150});
+    Picture("wait", t, {0, 20}, {150, 150})->gameObject()->SetActive(false);
+    card.level_img = Picture("levelicon", t, {-70, 100}, {48, 48});
+    Picture(hearts ? "hpimg" : "scoreimg", t, {-40, -95}, {36, 36});
+    ui::Text* bonus = Words(hearts ? "hpAddNum" : "scoreAddNum", t, {20, -95}, {110, 40}, 26);
+    GameObject* marker = Node("hot_new", t, {70, 100}, {64, 32});
+    marker->AddComponent<ui::Image>()->raycastTarget = false;
+    card.hot_new = marker;
+    card.hot_new_Text = Words("Text", marker->transform(), {0, 0}, {64, 32}, 18);
+    // The lock lies over everything, without catching the card's touches.
+    Picture("lock", t, {0, 0}, kCardSize)->color = {0.0f, 0.0f, 0.0f, 0.55f};
+    return bonus;
+}
+
+void BuildReveal(GameObject& root) {
+    Transform* t = root.transform();
+    ui::RectTransform* rt = Rect(&root);
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    // Hidden and letting touches through until the first reveal.
+    auto* group = root.AddComponent<ui::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    auto* panel = root.AddComponent<UnLockAnimPanel>();
+    auto glow = std::make_shared<engine::Material>();
+    glow->name = "UnLockGlow";
+    glow->shader = engine::Material::Shader::Glow;
+    glow->SetFloat("_Glow", 0.0f);
+    panel->mat = glow;
+
+    ui::Image* shade = Picture("bg", t, {0, 0}, {0, 0}, true);
+    Rect(shade->gameObject())->anchorMin = {0, 0};
+    Rect(shade->gameObject())->anchorMax = {1, 1};
+    shade->color = {0.0f, 0.0f, 0.0f, 0.8f};
+
+    GameObject* beams = Node("Animjt", t, {0, 0}, {1080, 600});
+    Transform* b = beams->transform();
+    Picture("JtRightBig", b, {700, 147}, kBeamSize)->color = {1.0f, 0.95f, 0.7f, 0.9f};
+    Picture("JtLeftBig", b, {-700, 147}, kBeamSize)->color = {1.0f, 0.95f, 0.7f, 0.9f};
+    Picture("JtRight", b, {700, 147}, kBeamSize)->gameObject()->SetActive(false);
+    Picture("JtLeft", b, {-700, 147}, kBeamSize)->gameObject()->SetActive(false);
+
+    Picture("TextEn", t, {0, 620}, {700, 160});
+    Picture("TextCn", t, {0, 620}, {700, 160});
+    Picture("Img", t, {0, 147}, kRevealPicture);
+    Words("ImgName", t, {0, -150}, {700, 80}, 44);
+    Node("持续", t, {0, 147}, {10, 10})->AddComponent<engine::ParticleSystem>();
+    Node("eff", t, {0, 147}, {10, 10})->AddComponent<engine::ParticleSystem>();
+
+    GameObject* use = Node("UseBtn", t, {0, -420}, {360, 120});
+    use->AddComponent<ui::Image>()->color = {0.2f, 0.75f, 0.35f, 1.0f};
+    use->AddComponent<ui::Button>();
+    use->AddComponent<SoundButtonTool>();
+    ui::Text* label = Words("Text", use->transform(), {0, 0}, {360, 120}, 40);
+    label->gameObject()->AddComponent<SetTextStr>()->Key = "Use";
+
+    GameObject* close = Node("Close", t, {440, 820}, {110, 110});
+    close->AddComponent<ui::Image>()->color = {0.9f, 0.9f, 0.9f, 1.0f};
+    close->AddComponent<ui::Button>();
+    Words("Text", close->transform(), {0, 0}, {110, 110}, 48)->text = "X";
+}
+
+} // namespace
+
+void RegisterCosmeticsContent() {
+    engine::Resources::RegisterTemplate(
+        SkinCardTemplate(SkinKind::Weapon),
+        [](GameObject& root) {
+            auto* card = root.AddComponent<WeaponItem>();
+            card->scoreAddNum = BuildCard(root, *card, false);
+        },
+        true);
+    engine::Resources::RegisterTemplate(
+        SkinCardTemplate(SkinKind::Cloth),
+        [](GameObject& root) {
+            auto* card = root.AddComponent<ClothItem>();
+            card->coinAddNum = BuildCard(root, *card, false);
+        },
+        true);
+    engine::Resources::RegisterTemplate(
+        SkinCardTemplate(SkinKind::Face),
+        [](GameObject& root) {
+            auto* card = root.AddComponent<FaceItem>();
+            card->hpaddNum = BuildCard(root, *card, true);
+        },
+        true);
+    engine::Resources::RegisterTemplate(kUnLockAnimPanelTemplate, BuildReveal, true);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The cosmetics' templates: the item cards "Prefabs/weaponItem",
+// "Prefabs/clothItem", "Prefabs/faceItem" and the unlock reveal
+// "Prefabs/UnLockAnimPanel" (each scene that reveals skins holds one).
+void RegisterCosmeticsContent();
+
+inline constexpr const char* kUnLockAnimPanelTemplate = "Prefabs/UnLockAnimPanel";
