@@ -22,6 +22,7 @@ public:
     // Returns every active icon among the pool's children.
     void Reset();
 
+    // A template pointer may be kept: the template store never frees one.
     const engine::Prefab* Prefab = nullptr;
     int InitialSize = 0;
     // The idle icons; destroyed ones read null and are passed over.

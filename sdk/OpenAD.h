@@ -25,7 +25,8 @@ public:
     std::function<void(bool)> CallBack;
     engine::Ref<engine::ui::Button> btn;
     engine::Ref<engine::Transform> canvas;
-    // The prompt template, loaded once for all buttons.
+    // The prompt template, loaded once for all buttons (a template pointer
+    // may be kept: the template store never frees one).
     static const engine::Prefab* adUI;
     engine::Ref<engine::GameObject> ad;
     engine::Ref<engine::ui::Button> close;

@@ -57,6 +57,9 @@ engine::AsyncOp<> SongClipsLoader::LoadClipAsync(const MusicClipInfo& info, Succ
 engine::AsyncOp<ResultState> SongClipsLoader::LoadClipAsync(const MusicClipInfo& info) {
     engine::AsyncOp<ResultState> result;
     std::string id = info.MusicId;
+    // `this` cannot dangle here: the request's task is completed only by the
+    // store's own callbacks, which do nothing once the store (a member of
+    // this loader) is gone, so the loader is alive whenever this runs.
     LoadClipAsync(info, {}, {}, 0, {}).Then([this, result, id](const engine::AsyncOp<>&) mutable {
         result.Complete(HasClip(id) ? ResultState::Success : ResultState::Fail);
     });

@@ -7,34 +7,42 @@
 
 namespace engine {
 namespace {
-std::deque<Prefab>& Templates() {
-    static std::deque<Prefab> templates;
-    return templates;
+// Templates are kept for the whole process: a `const Prefab*` handed out
+// stays valid for ever (pools and buttons keep one across frames), even past
+// ClearTemplates or a later registration under the same path.
+struct TemplateStore {
+    std::deque<Prefab> storage; // never shrinks; a deque never moves its items
+    std::vector<Prefab*> listed; // the registered ones, in registration order
+};
+TemplateStore& Templates() {
+    static TemplateStore store;
+    return store;
 }
 } // namespace
 
 void Resources::RegisterTemplate(const std::string& path, std::function<void(GameObject&)> build, bool rect) {
     auto slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    for (auto& t : Templates())
-        if (t.path == path) {
-            t = Prefab{path, name, std::move(build), rect};
+    TemplateStore& store = Templates();
+    for (Prefab* t : store.listed)
+        if (t->path == path) {
+            *t = Prefab{path, name, std::move(build), rect};
             return;
         }
-    Templates().push_back(Prefab{path, name, std::move(build), rect});
+    store.listed.push_back(&store.storage.emplace_back(Prefab{path, name, std::move(build), rect}));
 }
 
 const Prefab* Resources::LoadTemplate(const std::string& path) {
-    for (auto& t : Templates())
-        if (t.path == path) return &t;
+    for (Prefab* t : Templates().listed)
+        if (t->path == path) return t;
     return nullptr;
 }
 
 std::vector<const Prefab*> Resources::LoadAllTemplates(const std::string& folder) {
     std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     std::vector<const Prefab*> out;
-    for (auto& t : Templates())
-        if (t.path.compare(0, prefix.size(), prefix) == 0) out.push_back(&t);
+    for (Prefab* t : Templates().listed)
+        if (t->path.compare(0, prefix.size(), prefix) == 0) out.push_back(t);
     return out;
 }
 
@@ -48,6 +56,6 @@ std::optional<std::string> Resources::LoadText(const std::string& path, std::str
     return PackageFiles::LoadText(path, error);
 }
 
-void Resources::ClearTemplates() { Templates().clear(); }
+void Resources::ClearTemplates() { Templates().listed.clear(); }
 
 } // namespace engine

@@ -13,8 +13,11 @@ namespace engine {
 // extension ("Sheetlo/allInOne" is data/Sheetlo/allInOne.json).
 class Resources {
 public:
+    // Registering a path again replaces its template in place.
     static void RegisterTemplate(const std::string& path, std::function<void(GameObject&)> build,
                                  bool rect = false);
+    // The pointer stays valid for the whole process (the store never frees a
+    // template), so it may be kept across frames.
     static const Prefab* LoadTemplate(const std::string& path);
     // Every template directly or deeper under the folder, in registration order.
     static std::vector<const Prefab*> LoadAllTemplates(const std::string& folder);
@@ -28,6 +31,7 @@ public:
     static const std::string& PackageDir();
     static void SetPackageDir(std::string dir);
 
+    // Unlists every template; pointers handed out stay valid.
     static void ClearTemplates();
 };
 

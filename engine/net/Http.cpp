@@ -289,6 +289,7 @@ void Deliver(std::uint64_t id, HttpResponse response) {
 } // namespace
 
 AsyncOp<HttpResponse> Http::Send(HttpRequest request) {
+    BEATLANE_MAIN_THREAD(); // the answer is posted back to this thread
     Global& g = G();
     AsyncOp<HttpResponse> op;
     std::uint64_t id = g.nextId++;

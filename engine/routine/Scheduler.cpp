@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Time.h"
 #include "engine/routine/TimerHeap.h"
@@ -381,6 +382,7 @@ void CallPass() {
 } // namespace
 
 RoutineHandle Scheduler::Start(ObjectId owner, Routine routine) {
+    BEATLANE_MAIN_THREAD();
     Routine::Handle h = routine.Release();
     if (!h) return {};
     std::uint64_t id = nextId++;
@@ -402,6 +404,7 @@ bool Scheduler::IsRunning(RoutineHandle handle) { return FindRoutine(handle.id) 
 
 ScheduleHandle Scheduler::Delay(ObjectId owner, std::function<void()> fn, double delay, Clock clock,
                                 double repeat, std::string name) {
+    BEATLANE_MAIN_THREAD();
     std::uint64_t id = nextId++;
     CallEntry& c = calls[id];
     c.owner = owner;
@@ -454,6 +457,7 @@ void Scheduler::StopOwner(ObjectId owner, bool includingCalls) {
 }
 
 void Scheduler::Tick() {
+    BEATLANE_MAIN_THREAD();
     RoutinePass();
     CallPass();
 }

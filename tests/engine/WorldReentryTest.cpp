@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/net/Http.h"
+#include "engine/routine/Scheduler.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -297,12 +299,13 @@ TEST_F(WorldReentryTest, DereferencingADeadRefBreaksAContract) {
 }
 
 #if BEATLANE_CONTRACTS
-TEST_F(WorldReentryTest, TheWorldRefusesCallsOffTheMainThread) {
-    EXPECT_DEATH(
-        {
-            std::thread worker([] { GameObject::Create("elsewhere"); });
-            worker.join();
-        },
-        "called off the main thread");
+TEST_F(WorldReentryTest, MainThreadApisRefuseCallsFromOtherThreads) {
+    auto offThread = [](std::function<void()> call) {
+        std::thread worker(std::move(call));
+        worker.join();
+    };
+    EXPECT_DEATH(offThread([] { GameObject::Create("elsewhere"); }), "called off the main thread");
+    EXPECT_DEATH(offThread([] { Scheduler::Delay(0, [] {}, 1.0); }), "called off the main thread");
+    EXPECT_DEATH(offThread([] { Http::Get("http://127.0.0.1:9/"); }), "called off the main thread");
 }
 #endif

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -332,6 +333,17 @@ TEST_F(SongLoaderDownloadTest, ARetryAfterAFailedDownloadStartsAfresh) {
     state = l.clips.LoadClipAsync(MusicClipInfo(Web()));
     ASSERT_TRUE(AwaitReal([&] { return state.IsDone(); }));
     EXPECT_EQ(state.Value(), ResultState::Success);
+}
+
+// The state form's continuation uses the loader: a loader gone before the
+// download ends must never be called back (the sanitizer build reads any
+// use of it).
+TEST_F(SongLoaderDownloadTest, ALoaderGoneDuringADownloadIsNeverCalledBack) {
+    auto l = std::make_unique<Loaders>();
+    auto state = l->clips.LoadClipAsync(MusicClipInfo(Web()));
+    l.reset();
+    ASSERT_TRUE(AwaitReal([&] { return Hits(Path(Kind::Audio)) == 1; })); // the download runs out
+    EXPECT_FALSE(AwaitReal([&] { return state.IsDone(); }, 0.5));
 }
 
 TEST_F(SongLoaderDownloadTest, PackagedAssetsComeFromTheLocalPackAndAFailedLoadCachesNothing) {
