@@ -175,7 +175,8 @@ void BuildWinCheck(GameObject& root) {
     Trigger(skill, L::kRoadWideBox, {0.0f, 2.0f, 0.0f});
     skill->AddComponent<WinSkillUse>();
     for (int k = 0; k < 5; ++k) {
-        GameObject* board = Node("board" + std::to_string(k + 1), root.transform(), {kBoardX[k], 0.0f, L::kBoardZ});
+        GameObject* board = Node("board" + std::to_string(k + 1), root.transform(),
+                                 {kBoardX[k], 0.0f, L::kBoardZ + L::kBoardStep * static_cast<float>(k)});
         Trigger(board, L::kBoardBox, {0.0f, 2.0f, 0.0f});
         board->AddComponent<engine::SpriteRenderer>();
         board->AddComponent<CoinAddBS>();

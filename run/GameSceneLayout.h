@@ -29,12 +29,14 @@ inline constexpr glm::vec3 kHighMarkerBox{6.0f, 4.0f, 0.5f};
 
 // The finish object, relative to its origin (the coin rows lie from -2 to
 // -58): the skill trigger before the rows, the boards and the line after.
+// The boards stand one after another, each in its own lane and 6 further
+// on, so that the character can pass the others by and take any one, also
+// with the finish skill's box (4 wide and 4 deep) on.
 inline constexpr float kSkillTriggerZ = -66.0f;
 inline constexpr float kBoardZ = 6.0f;
-inline constexpr float kFinishLineZ = 14.0f;
+inline constexpr float kBoardStep = 6.0f;
+inline constexpr float kFinishLineZ = kBoardZ + 5.0f * kBoardStep + 6.0f;
 inline constexpr glm::vec3 kRoadWideBox{8.0f, 4.0f, 1.0f};
-// A board's post is narrow so that the character touches few boards at once
-// (their centres stand 1.2 apart, the character's box is 2 wide).
 inline constexpr glm::vec3 kBoardBox{0.2f, 4.0f, 1.0f};
 inline constexpr glm::vec3 kCoinBox{0.8f, 3.0f, 0.8f};
 

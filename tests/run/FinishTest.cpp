@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "run/AutoPlayer.h"
 #include "run/CoinGameBox.h"
 #include "run/MapCreate.h"
 #include "run/WinCheck.h"
@@ -191,4 +192,18 @@ TEST_F(FinishTest, TheSkillTriggerFiresTheFinishSkillForTheCharacterOnly) {
     trigger->OnTriggerEnter(Player().Mybox());
     EXPECT_TRUE(Player().isSkill);
     EXPECT_FLOAT_EQ(PlayerCenter::Instance()->gameToResultSeat, 1.0f);
+}
+
+// The automatic player takes the board it is told to, also with the finish
+// skill's wide box.
+TEST_F(FinishTest, TheAutomaticPlayerTakesTheBoardItIsToldTo) {
+    for (int board = 0; board < 5; ++board) {
+        SetPlayer(false);
+        AutoPlayer::Launch({.board = board});
+        Load({Item("light", 2, 40.0f)}, 60.0f);
+        ASSERT_TRUE(StepUntil([this] { return !CoinAddBS::isOk && Finish() && Player().isGame; }, 60 * 30));
+        auto boards = Boards();
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(boards[static_cast<std::size_t>(k)]->gameObject()->activeSelf(), k != board) << board;
+        EXPECT_TRUE(Player().isSkill);
+    }
 }
