@@ -5,7 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "run/AutoPlayer.h"
+#include "foundation/EventCenter.h"
+#include "run/CoinFlight.h"
 #include "run/CoinGameBox.h"
+#include "run/GetPointPath.h"
 #include "run/MapCreate.h"
 #include "run/WinCheck.h"
 #include "foundation/analytics/EnumDotData.h"
@@ -206,4 +209,42 @@ TEST_F(FinishTest, TheAutomaticPlayerTakesTheBoardItIsToldTo) {
         for (int k = 0; k < 5; ++k) EXPECT_EQ(boards[static_cast<std::size_t>(k)]->gameObject()->activeSelf(), k != board) << board;
         EXPECT_TRUE(Player().isSkill);
     }
+}
+
+TEST_F(FinishTest, PathKeysAreTheLaneXInGeneralFormat) {
+    const struct {
+        float x;
+        const char* key;
+    } cases[] = {{-2.4f, "-2.4"}, {-1.2f, "-1.2"}, {0.0f, "0"}, {1.2f, "1.2"}, {2.4f, "2.4"}, {0.5f, "0.5"}};
+    for (const auto& c : cases) EXPECT_EQ(CoinFlight::PathKey(c.x), c.key);
+}
+
+// A taken coin's icon hops along the lane's cached path to the counter and
+// charges the gauge when it lands; coins of one lane share one path.
+TEST_F(FinishTest, ATakenCoinsIconHopsToTheCounterAlongItsLanesPath) {
+    SetPlayer(false);
+    Load({}, 10.0f);
+    Step(60 * 3 + 60);
+    std::map<std::string, std::vector<CoinGameBox*>> byLane;
+    for (CoinGameBox* coin : Coins()) byLane[CoinFlight::PathKey(coin->transform()->position().x)].push_back(coin);
+    auto lane = std::find_if(byLane.begin(), byLane.end(), [](const auto& l) { return l.second.size() >= 2; });
+    ASSERT_NE(lane, byLane.end());
+    int charges = 0;
+    EventCenter::AddListener(EventEnum::SkillCharged, nullptr, 9, [&](const std::any&) { ++charges; });
+    GetPointPath* paths = GetPointPath::Instance();
+    paths->paths.erase(lane->first);
+    lane->second[0]->OnTriggerEnter(Player().Mybox());
+    ASSERT_EQ(paths->paths.count(lane->first), 1u);
+    const std::vector<glm::vec3> path = paths->paths[lane->first];
+    ASSERT_EQ(path.size(), 10u);
+    lane->second[1]->OnTriggerEnter(Player().Mybox());
+    EXPECT_EQ(paths->paths[lane->first], path); // the same path, no new draw
+    Step(31); // ten hops of 0.05 s
+    EXPECT_EQ(charges, 2);
+    auto* counter = GameScriptNodeManager::Instance()->COIN.get();
+    auto* canvas = dynamic_cast<engine::ui::RectTransform*>(GameScriptNodeManager::Instance()->canvas->transform());
+    ASSERT_NE(counter, nullptr);
+    const glm::vec2 end = canvas->ScreenToLocal(counter->ScreenPivot());
+    EXPECT_NEAR(path.back().x, end.x, 1e-3f);
+    EXPECT_NEAR(path.back().y, end.y, 1e-3f);
 }
