@@ -10,6 +10,7 @@
 #include "foundation/EventCenter.h"
 #include "foundation/SoundManager.h"
 #include "run/BgTwoVibAndColor.h"
+#include "run/BlockLook.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/LRMoveBlock.h"
 #include "run/Role.h"
@@ -86,13 +87,8 @@ void BlockCollision::OnIsHitEVib() {
             engine::Device::Vibrate(20, 80);
     }
     if (config->IsScreenVibration()) {
+        BlockLook::ShakeScreen(angleShake);
         GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-        if (registry && registry->screeVibration) {
-            registry->screeVibration->SetAngleShake(angleShake);
-            registry->screeVibration->fCycleCount = 1;
-            registry->screeVibration->Restart();
-        }
-        if (BgTwoVibAndColor* bg = BgTwoVibAndColor::Instance()) bg->OnVibBg();
         if (registry && registry->roadlizi) registry->roadlizi->Play();
     }
 }

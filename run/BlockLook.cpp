@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/ObjectPool.h"
+#include "run/BgTwoVibAndColor.h"
 #include "run/BlockCollision.h"
 #include "run/GameMain.h"
 #include "run/GameScriptNodeManager.h"
@@ -41,4 +42,14 @@ void BlockLook::PutRootInPool(engine::Transform* t) {
     engine::tween::TweenManager::KillAll(root);
     for (BlockCollision* half : root->gameObject()->GetComponentsInChildren<BlockCollision>(true)) half->StopAnim();
     if (ObjectPool* pool = ObjectPool::Instance()) pool->PutInPool(root->gameObject());
+}
+
+void BlockLook::ShakeScreen(glm::vec3 amplitude) {
+    GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
+    if (registry && registry->screeVibration) {
+        registry->screeVibration->SetAngleShake(amplitude);
+        registry->screeVibration->fCycleCount = 1;
+        registry->screeVibration->Restart();
+    }
+    if (BgTwoVibAndColor* bg = BgTwoVibAndColor::Instance()) bg->OnVibBg();
 }

@@ -17,4 +17,7 @@ void ResetPiece(engine::Transform* piece, glm::vec3 localPosition, glm::vec3 sca
 // The root of the block that holds t (the child of the spawner's parent).
 engine::Transform* RootOf(engine::Transform* t);
 void PutRootInPool(engine::Transform* t);
+// One shake of the camera with this amplitude, one cycle, and one bounce of
+// the background (hits and bombs).
+void ShakeScreen(glm::vec3 amplitude);
 } // namespace BlockLook

@@ -94,15 +94,7 @@ void BoomCollider::Hurt() {
     if (config->IsHitEffict())
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EnumSound::boom, 0.4f, false);
     if (config->IsVibration()) engine::Device::Vibrate(40, -1);
-    if (config->IsScreenVibration()) {
-        GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
-        if (registry && registry->screeVibration) {
-            registry->screeVibration->SetAngleShake(angleShake);
-            registry->screeVibration->fCycleCount = 1;
-            registry->screeVibration->Restart();
-        }
-        if (BgTwoVibAndColor* bg = BgTwoVibAndColor::Instance()) bg->OnVibBg();
-    }
+    if (config->IsScreenVibration()) BlockLook::ShakeScreen(angleShake);
     player->hp -= 1;
     EventCenter::Dispatch(EventEnum::HPUI, std::any(-1));
     if (player->hp > 0) return;

@@ -183,9 +183,9 @@ void GameMain::Spawn(const Rhythm& item) {
         go->transform()->SetParent(parent);
         go->transform()->SetPosition(item.pos);
     } else if (key == "startLong") {
-        StartRoutine(HeavyChain(IdxObj));
+        StartRoutine(Chain(IdxObj, true));
     } else if (key == "startLightLong") {
-        StartRoutine(LightChain(IdxObj));
+        StartRoutine(Chain(IdxObj, false));
     }
     if (go) go->SetActive(true);
 }
@@ -215,62 +215,48 @@ void GameMain::SetLongBangPos(engine::Transform* bomb, float z, int lane) {
 }
 void GameMain::SetLightLongBangPos(engine::Transform* bomb, float z, int lane) { SetLongBangPos(bomb, z, lane); }
 
-engine::Routine GameMain::HeavyChain(int startIndex) {
+// The two kinds of chain differ only in their block, its drop, the pause
+// between blocks and where their bombs go.
+engine::Routine GameMain::Chain(int startIndex, bool heavy) {
     namespace tw = engine::tween;
     ConfigCenter* config = ConfigCenter::Instance();
     const ChainLayout chain = ChainLayout::Of(list, startIndex, config ? config->LongCount : 2);
     const Rhythm start = list[static_cast<std::size_t>(startIndex)];
     const BlockStyle bombStyle = LongBangStyle(start.style);
+    engine::Transform* parent = blockParent ? blockParent->transform() : nullptr;
     for (int i = 0; i < chain.count; ++i) {
-        engine::GameObject* go = Take("heavy(Clone)", heavyBlock);
+        engine::GameObject* go = heavy ? Take("heavy(Clone)", heavyBlock) : Take("light(Clone)", lightBlock);
         if (go) {
-            if (auto* h = go->GetComponent<::heavyBlock>()) h->InitStyle(start.style);
-            go->transform()->SetParent(blockParent ? blockParent->transform() : nullptr);
+            go->transform()->SetParent(parent);
+            if (heavy) {
+                if (auto* h = go->GetComponent<::heavyBlock>()) h->InitStyle(start.style);
+            } else {
+                go->SetActive(true);
+                if (go->transform()->childCount() > 0)
+                    if (auto* l = go->transform()->GetChild(0)->gameObject()->GetComponent<::lightBlock>())
+                        l->InitStyle(start.style);
+            }
             go->transform()->SetPosition(start.pos + glm::vec3(0, kChainDropHeight, 0) +
                                          glm::vec3(0, 0, chain.offZ * static_cast<float>(i)));
             go->SetActive(true);
-            tw::LocalMoveY(go->transform(), kHeavyY, kDropSeconds);
+            tw::LocalMoveY(go->transform(), heavy ? kHeavyY : kLightY, kDropSeconds);
         }
-        if (CreateBoomLong && i >= 4 && i < chain.count - 3) {
+        // Heavy chains: at block i for 4 <= i < count - 3; light chains: at
+        // the next block's z for 2 <= i < count - 2.
+        const bool bomb = heavy ? (i >= 4 && i < chain.count - 3) : (i >= 2 && i < chain.count - 2);
+        if (CreateBoomLong && bomb) {
             if (engine::GameObject* b = Take("bang(Clone)", bang)) {
-                b->transform()->SetParent(blockParent ? blockParent->transform() : nullptr);
+                b->transform()->SetParent(parent);
                 b->SetActive(true);
                 if (auto* p = b->GetComponent<boomParent>()) p->Init(bombStyle);
-                SetLongBangPos(b->transform(), start.pos.z + chain.offZ * static_cast<float>(i), start.index);
+                const float z = start.pos.z + chain.offZ * static_cast<float>(heavy ? i : i + 1);
+                if (heavy)
+                    SetLongBangPos(b->transform(), z, start.index);
+                else
+                    SetLightLongBangPos(b->transform(), z, start.index);
             }
         }
-        co_await engine::Wait::Seconds(0.1);
-    }
-}
-
-engine::Routine GameMain::LightChain(int startIndex) {
-    namespace tw = engine::tween;
-    ConfigCenter* config = ConfigCenter::Instance();
-    const ChainLayout chain = ChainLayout::Of(list, startIndex, config ? config->LongCount : 2);
-    const Rhythm start = list[static_cast<std::size_t>(startIndex)];
-    const BlockStyle bombStyle = LongBangStyle(start.style);
-    for (int i = 0; i < chain.count; ++i) {
-        engine::GameObject* go = Take("light(Clone)", lightBlock);
-        if (go) {
-            go->transform()->SetParent(blockParent ? blockParent->transform() : nullptr);
-            go->SetActive(true);
-            if (go->transform()->childCount() > 0)
-                if (auto* l = go->transform()->GetChild(0)->gameObject()->GetComponent<::lightBlock>())
-                    l->InitStyle(start.style);
-            go->transform()->SetPosition(start.pos + glm::vec3(0, kChainDropHeight, 0) +
-                                         glm::vec3(0, 0, chain.offZ * static_cast<float>(i)));
-            tw::LocalMoveY(go->transform(), kLightY, kDropSeconds);
-        }
-        if (CreateBoomLong && i >= 2 && i < chain.count - 2) {
-            if (engine::GameObject* b = Take("bang(Clone)", bang)) {
-                b->transform()->SetParent(blockParent ? blockParent->transform() : nullptr);
-                b->SetActive(true);
-                if (auto* p = b->GetComponent<boomParent>()) p->Init(bombStyle);
-                SetLightLongBangPos(b->transform(), start.pos.z + chain.offZ * static_cast<float>(i + 1),
-                                    start.index);
-            }
-        }
-        co_await engine::Wait::Seconds(0.05);
+        co_await engine::Wait::Seconds(heavy ? 0.1 : 0.05);
     }
 }
 

@@ -74,8 +74,7 @@ public:
 
 private:
     engine::Routine PlayBgm();
-    engine::Routine HeavyChain(int startIndex);
-    engine::Routine LightChain(int startIndex);
+    engine::Routine Chain(int startIndex, bool heavy);
     engine::GameObject* Take(const char* poolName, const engine::Prefab* prefab);
     void Spawn(const Rhythm& item);
     static engine::Ref<GameMain> instance_;

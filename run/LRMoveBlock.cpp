@@ -6,32 +6,9 @@
 #include "run/BlockLook.h"
 #include "run/Role.h"
 
-void LRMoveBlock::Record() {
-    if (recorded_) return;
-    recorded_ = true;
-    if (cubeL) oldPosL = cubeL->localPosition;
-    if (cubeR) oldPosR = cubeR->localPosition;
-}
-
-void LRMoveBlock::Start() { Record(); }
-
 void LRMoveBlock::InitStyle(const Rhythm& item, float direction) {
-    Record();
-    BlockLook::Apply(cubeL.get(), item.style);
-    BlockLook::Apply(cubeR.get(), item.style);
+    lightBlock::InitStyle(item.style);
     factor = direction;
-}
-
-void LRMoveBlock::Init() {
-    Record();
-    BlockLook::ResetPiece(cubeL.get(), oldPosL, sca);
-    BlockLook::ResetPiece(cubeR.get(), oldPosR, sca);
-    if (Tlight) Tlight->SetActive(true);
-}
-
-void LRMoveBlock::IsPutPool() {
-    Init();
-    BlockLook::PutRootInPool(transform());
 }
 
 bool LRMoveBlock::RunClockRuns() {
