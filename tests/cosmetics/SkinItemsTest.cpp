@@ -15,7 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ConfigCenter.h"
@@ -61,6 +63,7 @@ TEST_F(SkinItemsTest, ACardUnlocksFreeAndPassedPlayCountItemsAndWritesTheirKeys)
     EXPECT_FALSE(LockShown(free));
     EXPECT_TRUE(SkinOwnership::HasKey(SkinKind::Weapon, 0));
     EXPECT_EQ(free->scoreAddNum->text, "+0%");
+    EXPECT_TRUE(free->level_img->sprite);
 
     // Weapon 3 needs 5 plays: at 5 the card still shows the lock.
     auto* played = MakeCard<WeaponItem>(SkinKind::Weapon);
@@ -91,6 +94,21 @@ TEST_F(SkinItemsTest, ACardUnlocksFreeAndPassedPlayCountItemsAndWritesTheirKeys)
     empty->gameObject()->SetActive(true);
     EXPECT_TRUE(LockShown(empty));
     EXPECT_EQ(empty->hpaddNum->text, "");
+}
+
+// Every item has its picture, its rarity badge and, for faces, the hall
+// icon named by the index written twice; every kind has its "wait" picture.
+TEST_F(SkinItemsTest, ThePackageHoldsThePicturesOfEveryItem) {
+    for (SkinKind kind : {SkinKind::Weapon, SkinKind::Cloth, SkinKind::Face}) {
+        EXPECT_TRUE(engine::Texture2D::Load(SkinWaitPicturePath(kind))) << SkinTableName(kind);
+        for (const SkinRow& row : SkinTables::Rows(kind)) {
+            SCOPED_TRACE(SkinOwnership::Key(kind, row.Index));
+            EXPECT_TRUE(engine::Texture2D::Load(SkinPicturePath(kind, row.Index)));
+            EXPECT_TRUE(engine::Texture2D::Load("PJ/" + row.Level));
+            if (kind == SkinKind::Face)
+                EXPECT_TRUE(engine::Texture2D::Load("Res/faceImg/" + std::to_string(row.Index) + std::to_string(row.Index)));
+        }
+    }
 }
 
 TEST_F(SkinItemsTest, AWeaponIndexWithoutAModelIsLoggedAndIgnored) {
