@@ -6,6 +6,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 presets=("${@:-default asan}")
+# The renderer tests draw through OpenGL: without a display they run on a
+# virtual one (Mesa's software GL), and fail rather than skip.
+export BEATLANE_REQUIRE_DISPLAY=1
+if [ -z "${DISPLAY:-}" ]; then
+  # Xvfb picks a free display number and reports it on fd 3.
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  xvfb_pid=$!
+  trap 'kill $xvfb_pid 2>/dev/null; rm -f "$display_file"' EXIT
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$display_file")"
+fi
 for preset in ${presets[*]}; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null

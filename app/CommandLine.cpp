@@ -25,7 +25,9 @@ const char* CommandLine::Usage() {
            "  --seed N             seed the random generator\n"
            "  --frames N           stop after N frames\n"
            "  --until-scene NAME   exit 0 once scene NAME has loaded (3 if the frames run out first)\n"
-           "  --autoplay           let the automatic player play the runs (prints each run's figures)\n";
+           "  --autoplay           let the automatic player play the runs (prints each run's figures)\n"
+           "  --window-size WxH    open the window this many points wide and high (540x960)\n"
+           "  --screenshot FILE    save the window's last frame as a PNG when the game ends\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -70,6 +72,19 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             c.autoplay = true;
         } else if (arg == "--until-scene") {
             if (!value(c.untilScene)) return c;
+        } else if (arg == "--screenshot") {
+            if (!value(c.screenshot)) return c;
+        } else if (arg == "--window-size") {
+            if (!value(v)) return c;
+            std::size_t x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), 90, 16384, w) ||
+                !ParseNumber(v.substr(x + 1), 160, 16384, h)) {
+                c.error = "--window-size needs WIDTHxHEIGHT, at least 90x160";
+                return c;
+            }
+            c.windowWidth = static_cast<int>(w);
+            c.windowHeight = static_cast<int>(h);
         } else {
             c.error = "unknown option " + arg;
             return c;

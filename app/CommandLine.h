@@ -14,6 +14,8 @@ struct CommandLine {
     std::uint32_t seed = 0;
     std::optional<long> frames;
     std::string untilScene;
+    std::string screenshot; // a PNG of the window's last frame, written at exit
+    int windowWidth = 540, windowHeight = 960;
     std::string error; // set when the arguments were not understood
 
     static CommandLine Parse(int argc, char** argv);

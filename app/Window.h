@@ -2,17 +2,24 @@
 #include <memory>
 #include <string>
 
-// The desktop window: opens it, turns its events into input and quit
-// requests, and draws the interface texts of the live scene.
+namespace engine {
+class GlWindow;
+}
+
+// The desktop window: opens it, turns its events into input, focus and quit
+// requests, draws each frame through the OpenGL renderer and paces frames.
 class Window {
 public:
     Window();
     ~Window();
-    bool Open(std::string& error);
+    bool Open(int width, int height, std::string& error);
     void PollEvents();
     void Draw();
     double FrameSeconds();
     void WaitForNextFrame();
+    // Draws the current frame once more and saves it as a PNG.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    engine::GlWindow& gl();
 
 private:
     struct Impl;

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     if (!cl.headless) {
         window = std::make_unique<Window>();
         std::string error;
-        if (!window->Open(error)) {
+        if (!window->Open(cl.windowWidth, cl.windowHeight, error)) {
             std::cerr << "beatlane: " << error << "\n(run with --headless where there is no display)\n";
             return kExitError;
         }
@@ -103,6 +103,13 @@ int main(int argc, char** argv) {
         if (!cl.untilScene.empty() && !reached) {
             std::cerr << "beatlane: scene " << cl.untilScene << " did not load\n";
             code = kExitFramesRanOut;
+        }
+    }
+    if (window && !cl.screenshot.empty()) {
+        std::string error;
+        if (!window->SaveScreenshot(cl.screenshot, error)) {
+            std::cerr << "beatlane: cannot save " << cl.screenshot << ": " << error << "\n";
+            code = kExitError;
         }
     }
     engine::Engine::Shutdown();

@@ -7,7 +7,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
   nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  libepoxy-dev libkissfft-dev libglm-dev
+  libepoxy-dev libkissfft-dev libglm-dev libfontconfig-dev
+  xvfb xauth libgl1-mesa-dri libglx-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-wqy-microhei fonts-dejavu-core ca-certificates openssl
 )

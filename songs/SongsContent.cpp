@@ -81,10 +81,12 @@ void BuildLoadHallPanel(GameObject& root) {
 
 void BuildNetErrPanel(GameObject& root) {
     PanelRoot(root);
-    root.AddComponent<ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
-    GameObject* dialog = Box("Dialog", root.transform(), {0, 0}, {860, 520});
+    // The dimmed backdrop is part of the dialog, so a closed panel (its
+    // dialog scaled to nothing) leaves the screen under it as it is.
+    GameObject* dialog = Box("Dialog", root.transform(), {0, 0}, kScreen);
     dialog->transform()->localScale = glm::vec3(0.0f); // hidden until the panel opens
-    dialog->AddComponent<ui::Image>()->color = {0.15f, 0.14f, 0.3f, 1.0f};
+    dialog->AddComponent<ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
+    Box("Bg", dialog->transform(), {0, 0}, {860, 520})->AddComponent<ui::Image>()->color = {0.15f, 0.14f, 0.3f, 1.0f};
     Label("Title", dialog->transform(), {0, 140}, "Network error", 48);
     Label("Tip", dialog->transform(), {0, 40}, "Check your connection and try again.", 32);
     GameObject* retry = Box("RetryBtn", dialog->transform(), {0, -150}, {360, 110});

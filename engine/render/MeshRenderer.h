@@ -30,6 +30,8 @@ public:
     // Its own copy of the shared material, made on first use, for changes
     // that must not reach other objects.
     Material* material();
+    // What it is drawn with: its own copy if it made one, else the shared one.
+    const Material* drawnMaterial() const { return ownCopy_ ? ownCopy_.get() : sharedMaterial.get(); }
 
     // The mesh's box carried into world space (all zero without a mesh).
     Bounds bounds() const;

@@ -6,10 +6,9 @@ namespace engine {
 
 enum class ShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
 
-// The render switches a quality choice sets. The renderers read them; the
-// headless and SDL renderers draw no lights, shadows or reflections, so of
-// these only the frame pacing (vSyncCount, targetFrameRate) means anything
-// to the window front end.
+// The render switches a quality choice sets. The window's renderer reads the
+// frame pacing (vSyncCount, targetFrameRate) and pixelLightCount; it draws no
+// shadows or reflections, so the other switches change no picture.
 struct QualityValues {
     int pixelLightCount = 4;
     int textureMipmapLimit = 0; // mipmap levels dropped from every texture

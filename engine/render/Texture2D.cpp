@@ -76,6 +76,15 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const std::string& bytes, std::stri
     return std::make_shared<Texture2D>(w, h, std::move(pixels));
 }
 
+bool Texture2D::SavePng(const std::string& path, std::string* error) const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32,
+                                                        width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok && error) *error = s ? IMG_GetError() : SDL_GetError();
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     // Failures are kept too, so a missing picture warns once.
     static std::map<std::string, std::shared_ptr<Texture2D>> cache;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 namespace engine {
 
 // A decoded picture held in memory: RGBA8 pixels, rows top to bottom. The
@@ -25,6 +27,9 @@ public:
     // per path) when there is none or it does not decode.
     static std::shared_ptr<Texture2D> Load(const std::string& path);
 
+    // Writes the picture as a PNG file; false with the reason in *error.
+    bool SavePng(const std::string& path, std::string* error = nullptr) const;
+
     int width() const { return width_; }
     int height() const { return height_; }
     // width * height * 4 bytes: red, green, blue, alpha.
@@ -34,6 +39,8 @@ public:
     bool empty() const { return width_ == 0 || height_ == 0; }
 
     std::string name;
+    // A sliced picture's fixed edges in pixels: left, bottom, right, top.
+    glm::vec4 border{0.0f};
 
 private:
     int width_ = 0;

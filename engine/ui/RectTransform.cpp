@@ -35,14 +35,14 @@ RectTransform::ScreenMap RectTransform::MapOf(const Transform* t) {
     auto* rt = dynamic_cast<const RectTransform*>(t);
     if (rt && ScreenCanvasOn(t)) {
         glm::vec2 size = ScreenSize(t);
-        return {size * rt->pivot, glm::vec2(1.0f), size, rt->pivot};
+        return {size * rt->pivot, glm::vec2(1.0f), size, rt->pivot, size * rt->pivot, glm::mat2(1.0f)};
     }
     ScreenMap parent;
     if (t->parent()) {
         parent = MapOf(t->parent());
     } else {
         // Above a root: the whole screen, lower-left corner at the origin.
-        parent = {glm::vec2(0.0f), glm::vec2(1.0f), ScreenSize(t), glm::vec2(0.0f)};
+        parent = {glm::vec2(0.0f), glm::vec2(1.0f), ScreenSize(t), glm::vec2(0.0f), glm::vec2(0.0f), glm::mat2(1.0f)};
     }
     if (!rt) return parent;
 
@@ -51,7 +51,19 @@ RectTransform::ScreenMap RectTransform::MapOf(const Transform* t) {
     glm::vec2 anchorMaxPt = parentMin + rt->anchorMax * parent.size;
     glm::vec2 size = (rt->anchorMax - rt->anchorMin) * parent.size + rt->sizeDelta;
     glm::vec2 pivotInParent = anchorMinPt + (anchorMaxPt - anchorMinPt) * rt->pivot + rt->anchoredPosition.value();
-    return {parent.origin + parent.scale * pivotInParent, parent.scale * glm::vec2(rt->localScale), size, rt->pivot};
+    glm::vec3 ax = rt->localRotation * glm::vec3(rt->localScale.x, 0.0f, 0.0f);
+    glm::vec3 ay = rt->localRotation * glm::vec3(0.0f, rt->localScale.y, 0.0f);
+    return {parent.origin + parent.scale * pivotInParent,
+            parent.scale * glm::vec2(rt->localScale),
+            size,
+            rt->pivot,
+            parent.drawnOrigin + parent.drawnLinear * pivotInParent,
+            parent.drawnLinear * glm::mat2(glm::vec2(ax), glm::vec2(ay))};
+}
+
+glm::mat3 RectTransform::DrawnScreenMatrix() const {
+    ScreenMap m = MapOf(this);
+    return glm::mat3(glm::vec3(m.drawnLinear[0], 0.0f), glm::vec3(m.drawnLinear[1], 0.0f), glm::vec3(m.drawnOrigin, 1.0f));
 }
 
 Rect RectTransform::rect() const {

@@ -15,7 +15,8 @@ namespace engine::ui {
 // the screen, y grows upwards, and the screen measures the canvas's reference
 // resolution (1080 x 1920 unless the canvas says otherwise). Pointer positions
 // use the same space. localScale scales the rectangle about its pivot (and its
-// children with it); rotations are not applied to rectangles.
+// children with it). Layout and hit tests ignore rotations; drawing
+// (DrawnScreenMatrix) turns rectangles with them.
 class RectTransform : public Transform {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -34,6 +35,9 @@ public:
     glm::vec2 ScreenPivot() const;
     // Screen units per local unit (the scales of the chain multiplied).
     glm::vec2 ScreenScale() const;
+    // Its own space (relative to the pivot) to the screen as drawn, with the
+    // rotations (about any axis, seen face on) and scales of the chain.
+    glm::mat3 DrawnScreenMatrix() const;
     // A screen point in this rectangle's own space (relative to the pivot).
     glm::vec2 ScreenToLocal(glm::vec2 screen) const;
 
@@ -52,6 +56,10 @@ public:
         glm::vec2 scale{1.0f};  // screen units per local unit
         glm::vec2 size{0.0f};   // the rectangle's size in local units
         glm::vec2 pivot{0.5f};
+        // The same map with the rotations of the chain as they are drawn:
+        // pivot-relative local units to the screen, rotation and scale.
+        glm::vec2 drawnOrigin{0.0f};
+        glm::mat2 drawnLinear{1.0f};
     };
     // The map of any transform: RectTransforms are laid out, plain
     // transforms pass their parent's rectangle through.

@@ -19,10 +19,21 @@ class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
 
+    enum class HorizontalWrap { Wrap, Overflow };
+    enum class VerticalWrap { Truncate, Overflow };
+    enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
     std::string text;
+    // Reads the tags <color=...>, <size=...>, <b> and <i>.
     bool richText = false;
     int fontSize = 28;
+    FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // Lines break at the rectangle's width (Wrap) or run on (Overflow);
+    // lines below its bottom are dropped (Truncate) or drawn (Overflow).
+    HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
+    VerticalWrap verticalOverflow = VerticalWrap::Overflow;
+    float lineSpacing = 1.0f;
 };
 
 } // namespace engine::ui

@@ -1,0 +1,102 @@
+#include "engine/ui/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine::ui {
+namespace {
+glm::vec4 ClipOf(Rect r) { return {r.x, r.y, r.width, r.height}; }
+
+// The atlas's metrics as the layout asks for them.
+class AtlasMetrics : public FontMetrics {
+public:
+    explicit AtlasMetrics(GlyphAtlas& atlas) : atlas_(atlas) {}
+    float Advance(char32_t code, int size, bool bold, bool italic) override {
+        return atlas_.Advance(code, size, bold, italic);
+    }
+    float LineHeight(int size) override { return atlas_.LineHeight(size); }
+    float Ascent(int size) override { return atlas_.Ascent(size); }
+
+private:
+    GlyphAtlas& atlas_;
+};
+} // namespace
+
+UiPainter::UiPainter(GlyphAtlas& atlas, float pixelsPerUnit, UiFrame& out)
+    : atlas_(atlas), pixelsPerUnit_(std::max(pixelsPerUnit, 0.05f)), out_(out) {
+    // A full atlas starts again; this frame's glyphs are drawn anew.
+    if (atlas_.full()) atlas_.Reset();
+}
+
+void UiPainter::PaintCanvases() {
+    for (const DrawItem& item : CollectDrawList()) Paint(item);
+}
+
+void UiPainter::Paint(const DrawItem& item) {
+    RectTransform* rt = item.graphic->rectTransform();
+    if (!rt) return;
+    glm::mat3 toScreen = rt->DrawnScreenMatrix();
+    Rect local = rt->rect();
+    if (!UiMesh::Visible(toScreen, local)) return;
+    glm::vec4 color = item.graphic->EffectiveColor();
+    if (item.graphic->material) {
+        // "_Glow" brightens the picture.
+        float glow = item.graphic->material->GetFloat("_Glow");
+        color = glm::vec4(glm::vec3(color) * (1.0f + glow), color.a);
+    }
+    if (auto* text = dynamic_cast<Text*>(item.graphic)) {
+        PaintText(*text, toScreen, local, color, item.clipped, item.clip);
+        return;
+    }
+    std::size_t before = out_.vertices.size();
+    std::shared_ptr<Texture2D> picture;
+    if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) {
+        UiMesh::Quad(out_.vertices, toScreen, local, raw->uvRect, color);
+        picture = raw->texture;
+    } else if (auto* image = dynamic_cast<Image*>(item.graphic)) {
+        UiMesh::Image(out_.vertices, *image, toScreen, local, color);
+        picture = image->sprite;
+    }
+    if (!picture || picture->empty()) {
+        // Plain colour comes from the atlas's white corner, so it batches
+        // with text.
+        for (std::size_t i = before; i < out_.vertices.size(); ++i) out_.vertices[i].uv = GlyphAtlas::WhiteUv();
+        picture = nullptr;
+    }
+    out_.Close(before, picture, item.clipped, ClipOf(item.clip));
+}
+
+void UiPainter::PaintText(const Text& text, const glm::mat3& toScreen, Rect local, glm::vec4 color, bool clipped,
+                          Rect clip) {
+    if (text.text.empty() || !atlas_.ok() || !UiMesh::Visible(toScreen, local)) return;
+    AtlasMetrics metrics(atlas_);
+    std::vector<PlacedGlyph> glyphs = TextLayout::Layout(text.text, TextLayout::From(text, color), local, metrics);
+    std::size_t before = out_.vertices.size();
+    for (const PlacedGlyph& p : glyphs) {
+        // Glyphs are drawn at the window's pixel size of the canvas: sharp
+        // in a large window, no waste in a small one.
+        int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(p.size) * pixelsPerUnit_)), 4, 256);
+        const GlyphAtlas::Glyph& g = atlas_.Get(p.code, px, p.bold, p.italic);
+        if (!g.found) continue;
+        float k = static_cast<float>(p.size) / static_cast<float>(px);
+        Rect quad = Rect::MinMax(p.pen + g.min * k, p.pen + g.max * k);
+        UiMesh::Quad(out_.vertices, toScreen, quad, Rect::MinMax(g.uvMin, g.uvMax), p.color);
+    }
+    out_.Close(before, nullptr, clipped, ClipOf(clip));
+}
+
+void UiPainter::PaintRect(const glm::mat3& toScreen, Rect local, glm::vec4 color) {
+    std::size_t before = out_.vertices.size();
+    UiMesh::Quad(out_.vertices, toScreen, local, {0, 0, 0, 0}, color);
+    for (std::size_t i = before; i < out_.vertices.size(); ++i) out_.vertices[i].uv = GlyphAtlas::WhiteUv();
+    out_.Close(before, nullptr, false, glm::vec4(0.0f));
+}
+
+} // namespace engine::ui

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/GlTest.h"
+
+using namespace engine;
+using testsupport::Pixels;
+
+namespace {
+
+const glm::ivec3 kBg{26, 51, 76}; // the test canvas's backdrop, (0.1, 0.2, 0.3)
+const glm::ivec3 kBlack{0, 0, 0};
+
+ui::RectTransform* Rt(GameObject* go) { return static_cast<ui::RectTransform*>(go->transform()); }
+
+class GlRendererTest : public testsupport::GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped()) return;
+        canvas = GameObject::CreateUI("Canvas");
+        Rt(canvas)->sizeDelta = ui::Canvas::kDefaultResolution;
+        canvas->AddComponent<ui::Canvas>();
+        canvas->AddComponent<ui::Image>()->color = {0.1f, 0.2f, 0.3f, 1.0f};
+    }
+    GameObject* Box(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
+        GameObject* go = GameObject::CreateUI(name, parent);
+        Rt(go)->anchoredPosition = pos;
+        Rt(go)->sizeDelta = size;
+        return go;
+    }
+    ui::Text* Label(Transform* parent, glm::vec2 pos, glm::vec2 size, const std::string& text, int fontSize) {
+        auto* t = Box("Text", parent, pos, size)->AddComponent<ui::Text>();
+        t->text = text;
+        t->fontSize = fontSize;
+        t->alignment = ui::TextAnchor::MiddleCenter;
+        return t;
+    }
+    // Canvas centre is (540, 960); positions below are relative to it.
+    static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }
+
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(GlRendererTest, APanelScaledToNothingDrawsNothingOfItselfOrItsTexts) {
+    GameObject* dialog = Box("Dialog", canvas->transform(), {0, 0}, {860, 520});
+    dialog->transform()->localScale = glm::vec3(0.0f);
+    dialog->AddComponent<ui::Image>()->color = {1, 1, 1, 1};
+    Label(dialog->transform(), {0, 140}, {900, 80}, "Network error", 48);
+    Label(dialog->transform(), {0, 40}, {900, 80}, "Check your connection", 32);
+    Pixels p = Render();
+    EXPECT_EQ(p.CountDiffering(renderer().letterbox(), {0, 0}, {1080, 1920}, kBg, 2), 0);
+
+    // Half way through its scale-in, the texts shrink with the dialog.
+    dialog->transform()->localScale = glm::vec3(0.5f);
+    p = Render();
+    const Letterbox& box = renderer().letterbox();
+    EXPECT_GT(p.CountDiffering(box, C(-215, -130), C(215, 130), kBg, 2), 0);
+    EXPECT_EQ(p.CountDiffering(box, C(-540, 140), C(540, 960), kBg, 2), 0);
+    EXPECT_EQ(p.CountDiffering(box, C(-540, -960), C(540, -140), kBg, 2), 0);
+}
+
+TEST_F(GlRendererTest, AFilledImageDrawsOnlyItsFill) {
+    auto* bar = Box("Bar", canvas->transform(), {0, 0}, {800, 100})->AddComponent<ui::Image>();
+    bar->color = {1, 0, 0, 1};
+    bar->type = ui::Image::Type::Filled;
+    bar->fillMethod = ui::Image::FillMethod::Horizontal;
+    bar->fillAmount = 0.25f;
+    Pixels p = Render();
+    const Letterbox& box = renderer().letterbox();
+    EXPECT_EQ(p.CountDiffering(box, C(-396, -46), C(-204, 46), {255, 0, 0}, 2), 0);
+    EXPECT_EQ(p.CountDiffering(box, C(-196, -50), C(400, 50), kBg, 2), 0);
+}
+
+TEST_F(GlRendererTest, TextStaysInsideItsRectangleAtItsScaleAndRotation) {
+    GameObject* holder = Box("Holder", canvas->transform(), {0, 0}, {600, 100});
+    ui::Text* text = Label(holder->transform(), {0, 0}, {300, 60}, "HHHHHHHHH", 40);
+    text->color = {1, 1, 1, 1};
+    holder->transform()->localScale = glm::vec3(2.0f);
+    Pixels p = Render();
+    const Letterbox& box = renderer().letterbox();
+    // Scaled twice: the glyphs reach well beyond the unscaled 300 x 60 box
+    // and stay inside the scaled one.
+    EXPECT_GT(p.CountDiffering(box, C(-290, -40), C(-160, 40), kBg, 40), 0);
+    EXPECT_EQ(p.CountDiffering(box, C(-540, 70), C(540, 960), kBg, 2), 0);
+    EXPECT_EQ(p.CountDiffering(box, C(-540, -960), C(540, -70), kBg, 2), 0);
+
+    // Turned a quarter: the line stands upright.
+    holder->transform()->localScale = glm::vec3(1.0f);
+    holder->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+    p = Render();
+    EXPECT_GT(p.CountDiffering(box, C(-40, -160), C(40, 160), kBg, 40), 0);
+    EXPECT_EQ(p.CountDiffering(box, C(-540, -960), C(-40, 960), kBg, 2), 0);
+    EXPECT_EQ(p.CountDiffering(box, C(40, -960), C(540, 960), kBg, 2), 0);
+}
+
+TEST_F(GlRendererTest, ChineseTextGetsGlyphs) {
+    ui::Text* text = Label(canvas->transform(), {0, 0}, {600, 100}, "加载错误", 48);
+    text->color = {1, 1, 1, 1};
+    Pixels p = Render();
+    EXPECT_GT(p.CountDiffering(renderer().letterbox(), C(-300, -50), C(300, 50), kBg, 40), 200);
+    // Not the replacement mark: a four-character CJK run is wider than one.
+    EXPECT_GT(p.CountDiffering(renderer().letterbox(), C(-90, -30), C(-50, 30), kBg, 40), 0);
+}
+
+TEST_F(GlRendererTest, AMaskClipsWhatIsUnderIt) {
+    GameObject* view = Box("Viewport", canvas->transform(), {0, 0}, {200, 200});
+    view->AddComponent<ui::RectMask2D>();
+    Box("Content", view->transform(), {0, 0}, {800, 800})->AddComponent<ui::Image>()->color = {0, 1, 0, 1};
+    Pixels p = Render();
+    const Letterbox& box = renderer().letterbox();
+    EXPECT_EQ(p.CountDiffering(box, C(-96, -96), C(96, 96), {0, 255, 0}, 2), 0);
+    EXPECT_EQ(p.CountDiffering(box, C(-400, 104), C(400, 400), kBg, 2), 0);
+}
+
+TEST_F(GlRendererTest, TheCanvasIsLetterboxedInAnyWindow) {
+    struct Case {
+        int w, h;
+        Letterbox want;
+    } cases[] = {
+        {540, 960, {0, 0, 540, 960}},     // the canvas's own shape: no bars
+        {800, 600, {231, 0, 338, 600}},   // wide: bars left and right
+        {600, 1600, {0, 266, 600, 1067}}, // tall: bars above and below
+    };
+    for (const Case& c : cases) {
+        Pixels p = Render(c.w, c.h);
+        const Letterbox& box = renderer().letterbox();
+        EXPECT_EQ(glm::ivec4(box.x, box.y, box.width, box.height),
+                  glm::ivec4(c.want.x, c.want.y, c.want.width, c.want.height))
+            << c.w << "x" << c.h;
+        EXPECT_EQ(glm::ivec3(p.At(c.w / 2, c.h / 2)), kBg);
+        if (box.x > 0) {
+            EXPECT_EQ(glm::ivec3(p.At(box.x / 2, c.h / 2)), kBlack);
+            EXPECT_EQ(glm::ivec3(p.At(c.w - box.x / 2, c.h / 2)), kBlack);
+        }
+        if (box.y > 0) {
+            EXPECT_EQ(glm::ivec3(p.At(c.w / 2, box.y / 2)), kBlack);
+            EXPECT_EQ(glm::ivec3(p.At(c.w / 2, c.h - box.y / 2)), kBlack);
+        }
+        // A window point maps to the canvas point drawn under it.
+        glm::vec2 mid = box.ToCanvas({box.x + box.width * 0.25f, box.y + box.height * 0.75f});
+        EXPECT_NEAR(mid.x, 270, 2);
+        EXPECT_NEAR(mid.y, 480, 2);
+    }
+}
+
+TEST_F(GlRendererTest, ManyWidgetsDrawInAFewBatches) {
+    for (int i = 0; i < 40; ++i) {
+        GameObject* b = Box("Button", canvas->transform(), {0, -900 + i * 45.0f}, {400, 40});
+        b->AddComponent<ui::Image>()->color = {0.2f, 0.3f, 0.8f, 1};
+        Label(b->transform(), {0, 0}, {400, 40}, "Item " + std::to_string(i), 28);
+    }
+    Render();
+    EXPECT_LE(renderer().stats().uiDrawCalls, 2);
+}
+
+TEST_F(GlRendererTest, MeshesAreDrawnWhereTheCameraSeesThem) {
+    canvas->SetActive(false);
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->localPosition = {0, 6, -11};
+    camGo->transform()->localRotation = glm::quat(glm::radians(glm::vec3(15, 0, 0)));
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = {0, 0, 0, 1};
+    struct Block {
+        glm::vec3 at;
+        glm::vec4 color;
+    } blocks[] = {{{-3, 0, 10}, {1, 0, 0, 1}}, {{0, 0, 20}, {0, 1, 0, 1}}, {{3, 0, 10}, {0, 0, 1, 1}}};
+    Mesh::Register("Meshes/TestBlock", [] { return MeshBuilder::Box({1, 1, 1}); });
+    for (const Block& b : blocks) {
+        GameObject* go = GameObject::Create("Block");
+        go->transform()->localPosition = b.at;
+        auto* mr = go->AddComponent<MeshRenderer>();
+        mr->SetMesh("Meshes/TestBlock");
+        auto mat = std::make_shared<Material>();
+        mat->shader = Material::Shader::Unlit;
+        mat->color = b.color;
+        mr->sharedMaterial = mat;
+    }
+    Pixels p = Render();
+    const Letterbox& box = renderer().letterbox();
+    for (const Block& b : blocks) {
+        glm::vec3 s = cam->WorldToScreenPoint(b.at);
+        EXPECT_EQ(glm::ivec3(p.AtCanvas(box, {s.x, s.y})), glm::ivec3(glm::vec3(b.color) * 255.0f)) << b.at.x;
+    }
+    EXPECT_EQ(glm::ivec3(p.AtCanvas(box, {540, 1800})), kBlack);
+}
+
+} // namespace

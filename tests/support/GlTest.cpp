@@ -1,0 +1,77 @@
+#include "tests/support/GlTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/UiPainter.h"
+
+namespace testsupport {
+
+engine::GlWindow* GlTest::window_ = nullptr;
+std::string GlTest::error_;
+
+glm::ivec4 Pixels::At(int x, int y) const {
+    x = std::clamp(x, 0, width - 1), y = std::clamp(y, 0, height - 1);
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+glm::ivec4 Pixels::AtCanvas(const engine::Letterbox& box, glm::vec2 c) const {
+    float ppu = box.PixelsPerUnit();
+    return At(box.x + static_cast<int>(c.x * ppu), box.y + static_cast<int>((box.canvas.y - c.y) * ppu));
+}
+
+int Pixels::CountDiffering(const engine::Letterbox& box, glm::vec2 lo, glm::vec2 hi, glm::ivec3 colour,
+                           int tolerance) const {
+    float ppu = box.PixelsPerUnit();
+    int x0 = box.x + static_cast<int>(lo.x * ppu), x1 = box.x + static_cast<int>(hi.x * ppu);
+    int y0 = box.y + static_cast<int>((box.canvas.y - hi.y) * ppu), y1 = box.y + static_cast<int>((box.canvas.y - lo.y) * ppu);
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            glm::ivec3 d = glm::abs(glm::ivec3(At(x, y)) - colour);
+            if (d.x > tolerance || d.y > tolerance || d.z > tolerance) ++n;
+        }
+    return n;
+}
+
+bool Pixels::SavePng(const std::string& path) const { return engine::Texture2D(width, height, rgba).SavePng(path); }
+
+void GlTest::SetUpTestSuite() {
+    if (window_ || !error_.empty()) return;
+    window_ = new engine::GlWindow();
+    engine::GlWindow::Options o;
+    o.hidden = true;
+    o.width = 64, o.height = 64;
+    o.vsync = false;
+    if (!window_->Open(o, error_)) {
+        delete window_;
+        window_ = nullptr;
+    }
+}
+
+// The window stays until the process ends, never destroyed: closing it
+// unloads Mesa's driver, and the leak checker then can neither name nor be
+// told to ignore what the driver kept.
+void GlTest::TearDownTestSuite() {}
+
+void GlTest::SetUp() {
+    EngineTest::SetUp();
+    if (!window_) {
+        if (std::getenv("BEATLANE_REQUIRE_DISPLAY")) FAIL() << "no OpenGL window: " << error_;
+        GTEST_SKIP() << "no OpenGL window: " << error_;
+    }
+}
+
+Pixels GlTest::Render(int width, int height) {
+    Pixels p;
+    p.width = width, p.height = height;
+    engine::UiFrame frame;
+    engine::Letterbox box = engine::Letterbox::Fit(width, height, engine::Letterbox::kReferenceCanvas);
+    engine::ui::UiPainter(window_->renderer().atlas(), box.PixelsPerUnit(), frame).PaintCanvases();
+    p.rgba = window_->renderer().RenderOffscreen(width, height, frame);
+    return p;
+}
+
+} // namespace testsupport
