@@ -29,13 +29,13 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped()) return;
-        canvas = GameObject::CreateUI("Canvas");
+        canvas = ui::CreateUI("Canvas");
         Rt(canvas)->sizeDelta = ui::Canvas::kDefaultResolution;
         canvas->AddComponent<ui::Canvas>();
         canvas->AddComponent<ui::Image>()->color = {0.1f, 0.2f, 0.3f, 1.0f};
     }
     GameObject* Box(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
-        GameObject* go = GameObject::CreateUI(name, parent);
+        GameObject* go = ui::CreateUI(name, parent);
         Rt(go)->anchoredPosition = pos;
         Rt(go)->sizeDelta = size;
         return go;
