@@ -179,3 +179,14 @@ TEST_F(UnLockAnimPanelTest, BeamsComeEveryPointEightSecondsFromThePool) {
     Seconds(3.0f);
     EXPECT_EQ(Beams(), 3);
 }
+
+// Showing removes every press action of the use button, its click sound
+// included; only the face reveal hooks the sound on again.
+TEST_F(UnLockAnimPanelTest, OnlyTheFaceRevealKeepsTheUseButtonsClickSound) {
+    Panel()->SetImgWepon(*SkinTables::Weapon(1));
+    EXPECT_EQ(Panel()->UseBtn->onClick.ListenerCount(), 1);
+    Panel()->SetImgFace(*SkinTables::Face(1));
+    EXPECT_EQ(Panel()->UseBtn->onClick.ListenerCount(), 2);
+    Panel()->SetImgCloth(*SkinTables::Cloth(1));
+    EXPECT_EQ(Panel()->UseBtn->onClick.ListenerCount(), 1);
+}
