@@ -35,7 +35,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 int& LittleItem::StartLoad() {
-    static int& load = [] -> int& {
+    static int& load = []() -> int& {
         static int value = -1;
         // Each engine run starts with no start pending.
         engine::Engine::OnShutdown([] { value = -1; });
