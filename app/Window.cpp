@@ -1,4 +1,5 @@
 #include "app/Window.h"
+#include "app/RunLook.h"
 
 #include <SDL.h>
 
@@ -88,6 +89,7 @@ bool Window::Open(int width, int height, std::string& error) {
     o.height = height;
     o.vsync = engine::QualitySettings::values().vSyncCount > 0;
     if (!impl_->gl.Open(o, error)) return false;
+    RunLook::Register();
     impl_->last = impl_->frameStart = SDL_GetPerformanceCounter();
     return true;
 }
@@ -149,6 +151,7 @@ void Window::PollEvents() {
 }
 
 void Window::Draw() {
+    RunLook::Dress();
     impl_->Paint();
     impl_->gl.Render(impl_->frame);
     impl_->gl.Present();

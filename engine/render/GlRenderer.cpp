@@ -374,8 +374,10 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
         glUniformMatrix4fv(m.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform1i(m.U("uTex"), 0);
         glUniform3fv(m.U("uAmbient"), 1, glm::value_ptr(Light::ambient()));
-        glm::vec3 sunDir = sun ? sun->transform()->forward() : glm::vec3(0, -1, 0);
-        glm::vec3 sunColor = sun ? sun->color * sun->intensity : glm::vec3(0.0f);
+        // A scene without a directional light is lit from above and behind
+        // the camera, so its surfaces still read.
+        glm::vec3 sunDir = sun ? sun->transform()->forward() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.6f));
+        glm::vec3 sunColor = sun ? sun->color * sun->intensity : glm::vec3(0.75f);
         glUniform3fv(m.U("uSunDir"), 1, glm::value_ptr(sunDir));
         glUniform3fv(m.U("uSunColor"), 1, glm::value_ptr(sunColor));
         glUniform1i(m.U("uPointCount"), static_cast<GLint>(points.size()));

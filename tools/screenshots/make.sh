@@ -24,4 +24,4 @@ shot() { # name frames [options...]
 
 shot loading 8
 shot start-page 400
-shot run 1600 --autoplay
+shot run 1400 --autoplay
