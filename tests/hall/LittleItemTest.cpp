@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/CoinStarManager.h"
 #include "foundation/EventCenter.h"
+#include "foundation/PlayerCenter.h"
 #include "foundation/SetTextStr.h"
 #include "foundation/SoundManager.h"
 #include "hall/CoinLess.h"
@@ -174,6 +175,33 @@ TEST_F(LittleItemTest, CoinUnlockChecksTheWalletAtThePress) {
                             R"({"eventName":"home_v2","data":{"play_btn_click":"coins","music_name":"Song US004"},"level":10})"});
     Step();
     EXPECT_EQ(Scene(), "LoadGame");
+}
+
+TEST_F(LittleItemTest, OlderSchemaNamesThePlaceAndThePayment) {
+    VeskAdsManager::dotType = kelsid;
+    engine::GameObject* search = engine::GameObject::Create("SearchContent");
+    engine::GameObject::DontDestroyOnLoad(search);
+    search->tag = "search";
+    LittleItem* row = Row("US004", "coin,video", "100");
+    row->transform()->SetParent(search->transform());
+    CoinStarManager::Instance()->SetCoinNum(150);
+    Host::ClearCalls();
+    Click(row->coinBtn);
+    EXPECT_EQ(Events(), (std::vector<std::string>{
+                            R"({"eventName":"ue","data":{"button":"金币解锁歌曲","view_show":"搜索"},"level":10})",
+                            R"({"eventName":"consume","data":{"name":"金币","num":100,"scence":"首页","typename":"歌曲解锁"},"level":10})"}));
+}
+
+TEST_F(LittleItemTest, ResultScreenStartNamesTheRunJustEnded) {
+    LittleItem* row = Row("US003", "Free");
+    mc->musicItem = mc->itemList.at("US007");
+    PlayerCenter::Instance()->SetGameResult(67);
+    engine::SceneManager::LoadSceneNow("GameResult");
+    Host::ClearCalls();
+    Click(row->beginBtn);
+    EXPECT_EQ(Events(), std::vector<std::string>{
+                            R"({"eventName":"game_result_v2","data":{"action":"playmusiclist_click","view_state":"win","music_name":"Song US007"},"level":10})"});
+    EXPECT_EQ(mc->musicItem.musicId, "US003");
 }
 
 TEST_F(LittleItemTest, AnUnreadablePriceSellsNothing) {
