@@ -119,9 +119,22 @@ void RunLook::Register() {
 }
 
 void RunLook::Dress() {
+    // The block styles' materials the run names ("Materials/blue" ...) are
+    // plain until coloured here.
+    static const std::map<std::string, glm::vec4> styles = {
+        {"Materials/blue", {0.25f, 0.50f, 1.00f, 1}},
+        {"Materials/yellow", {1.00f, 0.85f, 0.20f, 1}},
+        {"Materials/purple", {0.70f, 0.30f, 1.00f, 1}},
+    };
     // Collected first: adding renderers changes the world's component list.
     std::vector<std::pair<GameObject*, std::string>> undressed;
     for (auto& [id, c] : engine::World::Get().AllComponents()) {
+        if (auto* mr = dynamic_cast<engine::MeshRenderer*>(c)) {
+            const auto& m = mr->sharedMaterial;
+            if (m && m->color == glm::vec4(1.0f))
+                if (auto it = styles.find(m->name); it != styles.end()) m->color = it->second;
+            continue;
+        }
         auto* t = dynamic_cast<engine::Transform*>(c);
         if (!t || t->IsDestroying()) continue;
         GameObject* go = t->gameObject();
