@@ -59,6 +59,9 @@ void StartEngine(const std::string& dir, bool newPlayer, bool autoplay = true) {
     engine::Device::OverrideReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Prefs::SetInt("isNewPlayer", newPlayer ? 1 : 0);
     RegisterGameContent();
+    // The run ends with the load of the result scene; building that scene
+    // (it decodes the next song) is not the run's work.
+    engine::SceneManager::Register("GameResult", [] {});
     if (autoplay) AutoPlayer::Launch({});
 }
 
