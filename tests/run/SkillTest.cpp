@@ -1,8 +1,10 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "foundation/EventCenter.h"
 #include "foundation/ShowFPS.h"
+#include "foundation/SoundManager.h"
 #include "tests/run/RunFixture.h"
 
 using namespace engine;
@@ -108,4 +110,28 @@ TEST_F(SkillTest, ASavedWeaponBeyondTheHolderIsLoggedAndIgnored) {
     std::vector<bool> after;
     for (Transform* weapon : holder->transform()->children()) after.push_back(weapon->gameObject()->activeSelf());
     EXPECT_EQ(before, after);
+}
+
+// Near the end of a new player's shortened song (and of a song with a stop
+// time) the music fades out over 3 s, once, even when both hold.
+TEST_F(SkillTest, TheEndOfSongFadeRunsOnceWhenBothCasesHold) {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound->_audioSource) sound->_audioSource = GameObject::Create("music")->AddComponent<AudioSource>();
+    ConfigCenter::Instance()->SetIsNewPlayer(true);
+    MusicCenter* music = MusicCenter::Instance();
+    music->newMusicLen = 30000.0f;
+    music->stopTime = 1.0f;
+    music->Zlast = Player().transform()->position().z + 31.0f;
+    sound->_audioSource->SetVolume(1.0f);
+    StepToZ(music->Zlast - 30.0f);
+    Step(1);
+    EXPECT_TRUE(Player().isStopMusic);
+    Step(90);
+    const float halfway = sound->_audioSource->volume();
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.8f);
+    Step(100);
+    EXPECT_FLOAT_EQ(sound->_audioSource->volume(), 1.0f); // stopped and set back
+    Step(60);
+    EXPECT_FLOAT_EQ(sound->_audioSource->volume(), 1.0f); // no second fade
 }
