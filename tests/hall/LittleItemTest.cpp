@@ -258,6 +258,8 @@ TEST_F(LittleItemTest, StartFromTheResultScreenClosesItAndLoadsAfterAPause) {
     Click(row->beginBtn);
     Click(row->beginBtn);
     EXPECT_EQ(closes, 1);
+    // The closing screen may park its rows; the start still goes through.
+    row->gameObject()->SetActive(false);
     Step(10);
     EXPECT_EQ(Scene(), "GameResult");
     ASSERT_TRUE(StepUntil([] { return Scene() == "LoadGame"; }, 30));
