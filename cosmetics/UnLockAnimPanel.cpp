@@ -286,7 +286,9 @@ std::string UnLockAnimPanel::NameOf(int nameId) const {
         const auto& tables = Norvane::Excel2Json::Export::TableHelper::AllTables();
         if (tables.language && tables.language->Has("id", nameId)) {
             const auto& row = tables.FindTableLanguageById(nameId);
-            return English() ? row.English.StringValue : row.Chinese.StringValue;
+            // A row without the language's text counts as no row.
+            if (English() && row.English) return row.English->StringValue;
+            if (!English() && row.Chinese) return row.Chinese->StringValue;
         }
     } catch (const std::exception&) {
         // No tables: the number stands in for the name, as every text lookup does.

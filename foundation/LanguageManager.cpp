@@ -1,6 +1,7 @@
 #include "foundation/LanguageManager.h"
 
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/device/Device.h"
 #include "foundation/ConfigCenter.h"
@@ -31,18 +32,27 @@ void LanguageManager::SetLanguageType(EnumLanguageType language) {
     CallBack.CallAll();
 }
 
-std::string LanguageManager::GetValue(const std::string& key) const {
-    const auto& row = TableHelper::AllTables().FindTableLanguageByName(key);
-    if (m_Language == EnumLanguageType::English) return row.English.StringValue;
-    if (m_Language == EnumLanguageType::Chinese) return row.Chinese.StringValue;
+namespace {
+// A row without the record of the language asked for is a failed lookup.
+template <typename Record>
+const std::string& TextOf(const std::optional<Record>& record, const Norvane::Excel2Json::Export::TableLanguage& row) {
+    if (!record) throw std::out_of_range("language row " + std::to_string(row.Id) + " has no text in that language");
+    return record->StringValue;
+}
+
+std::string TextIn(EnumLanguageType language, const Norvane::Excel2Json::Export::TableLanguage& row) {
+    if (language == EnumLanguageType::English) return TextOf(row.English, row);
+    if (language == EnumLanguageType::Chinese) return TextOf(row.Chinese, row);
     return "";
+}
+} // namespace
+
+std::string LanguageManager::GetValue(const std::string& key) const {
+    return TextIn(m_Language, TableHelper::AllTables().FindTableLanguageByName(key));
 }
 
 std::string LanguageManager::GetValue(int id) const {
-    const auto& row = TableHelper::AllTables().FindTableLanguageById(id);
-    if (m_Language == EnumLanguageType::English) return row.English.StringValue;
-    if (m_Language == EnumLanguageType::Chinese) return row.Chinese.StringValue;
-    return "";
+    return TextIn(m_Language, TableHelper::AllTables().FindTableLanguageById(id));
 }
 
 std::string LanguageManager::GetValueToKey(const std::string& key) const {

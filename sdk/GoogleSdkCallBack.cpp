@@ -1,5 +1,6 @@
 #include "sdk/GoogleSdkCallBack.h"
 
+#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "sdk/PelmoSdk.h"
 
@@ -28,7 +29,7 @@ void GoogleSdkCallBack::PELMO_IntersCallBack(const std::string& text) {
 }
 
 void GoogleSdkCallBack::QoAAndroidReqRemoteConfigCallback(const std::string& text) {
-    PelmoSdk::Log("QoAAndroidReqRemoteConfigCallback：" + text);
+    engine::Log::Info("QoAAndroidReqRemoteConfigCallback：" + text);
     if (_onRequestRemoteConfigCallBack) _onRequestRemoteConfigCallBack(text);
 }
 

@@ -30,9 +30,19 @@ void Spin(engine::Transform* t, float degrees) {
 
 void LoadingAD::Awake() {
     if (engine::Transform* t = transform()->Find("Text")) loading = t->gameObject()->GetComponent<engine::ui::Text>();
+    // The close step makes su set even when the first caller gave none, so
+    // that cycle still shows its video. The overlay is already closed when
+    // the reward arrives; the step closes it only if no cycle began since
+    // the video was asked for, so a success that reopens it keeps it open.
+    engine::Ref<LoadingAD> self(this);
+    su = [self, first = std::move(su)] {
+        if (first) first();
+        if (self && self->cycle_ == self->shownCycle_) self->gameObject()->SetActive(false);
+    };
 }
 
 void LoadingAD::OnEnable() {
+    ++cycle_;
     SendLoading(EnumName(EnumDotData::loading_start));
     count = 0;
     // A new cycle waits a full interval before its first poll.
@@ -84,6 +94,7 @@ void LoadingAD::ShowVideo() {
     std::function<void()> failure = [guard, fn = std::move(fail)] { guard(fn, "rewarded advert failure"); };
     su = nullptr;
     fail = nullptr;
+    shownCycle_ = cycle_;
 
     // Closed first: without the SDK the success runs inside ShowVideo and
     // may open the overlay again.

@@ -18,6 +18,8 @@ class Text;
 // object; every 0.25 s it asks whether a video is ready, shows it as soon as
 // one is, and gives up after 12 polls (3 s) with the no-advert panel.
 //
+// On its first activation the overlay appends its close step to su.
+//
 // The callbacks of one cycle are used once: at most one of su and fail runs,
 // at most once, however often the native layer answers, and neither runs
 // once the overlay (and so the scene that set them) has been destroyed.
@@ -42,6 +44,8 @@ public:
     engine::Ref<engine::GameObject> mCanvas;
 
 private:
+    int cycle_ = 0;       // activations so far
+    int shownCycle_ = -1; // the activation whose video was asked for last
     void Poll();
     void ShowVideo();
     void GiveUp();

@@ -1,8 +1,6 @@
 #include "sdk/PelmoSdk.h"
 
-#include <array>
 #include <cctype>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -13,8 +11,10 @@
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/host/Host.h"
+#include "engine/net/Http.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "sdk/ActionHandler.h"
@@ -78,17 +78,6 @@ engine::Routine WaitRoutine(double seconds, std::function<void()> callback, engi
     if (callback) callback();
 }
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 } // namespace
 
@@ -315,10 +304,7 @@ std::string PelmoSdk::GetVersionCode() {
     return std::string(AppConfig::VERSION) + "." + AppConfig::BUILD_DATE_TIME + "_" + "g" + "_" + "r";
 }
 
-std::int64_t PelmoSdk::TimeStampNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+std::int64_t PelmoSdk::TimeStampNow() { return engine::Time::UtcNowSeconds(); }
 
 std::string PelmoSdk::GetUrl(const std::string& url) { return url + "?=" + std::to_string(TimeStampNow()); }
 
@@ -376,7 +362,7 @@ void PelmoSdk::TryGetNTP(std::shared_ptr<NtpRequest> request) {
                 TryGetNTP(request);
                 return;
             }
-            auto seconds = ParseHttpDate(date->second);
+            auto seconds = engine::Http::ParseDate(date->second);
             if (!seconds) {
                 request->lastError = "header Date is not a date:" + date->second;
                 TryGetNTP(request);
@@ -389,83 +375,6 @@ void PelmoSdk::TryGetNTP(std::shared_ptr<NtpRequest> request) {
             TryGetNTP(request);
         },
         {}, 60);
-}
-
-std::optional<std::int64_t> PelmoSdk::ParseHttpDate(const std::string& text) {
-    std::size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < text.size() && text[i] == ' ') ++i;
-    };
-    auto number = [&](int minDigits, int maxDigits) -> std::optional<int> {
-        int value = 0, digits = 0;
-        while (i < text.size() && digits < maxDigits && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            value = value * 10 + (text[i++] - '0');
-            ++digits;
-        }
-        if (digits < minDigits) return std::nullopt;
-        return value;
-    };
-    auto expect = [&](char c) {
-        if (i < text.size() && text[i] == c) return ++i, true;
-        return false;
-    };
-    auto word = [&] {
-        std::string w;
-        while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])))
-            w += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i++])));
-        return w;
-    };
-
-    skipBlanks();
-    // The day of the week is optional and not checked against the date.
-    std::size_t start = i;
-    std::string weekday = word();
-    if (!weekday.empty()) {
-        if (!expect(',')) return std::nullopt;
-    } else {
-        i = start;
-    }
-    skipBlanks();
-    auto day = number(1, 2);
-    skipBlanks();
-    std::string monthName = word();
-    skipBlanks();
-    auto year = number(4, 4);
-    skipBlanks();
-    auto hour = number(2, 2);
-    if (!day || !year || !hour || !expect(':')) return std::nullopt;
-    auto minute = number(2, 2);
-    if (!minute || !expect(':')) return std::nullopt;
-    auto second = number(2, 2);
-    if (!second) return std::nullopt;
-    skipBlanks();
-
-    static constexpr std::array<const char*, 12> kMonths{"jan", "feb", "mar", "apr", "may", "jun",
-                                                         "jul", "aug", "sep", "oct", "nov", "dec"};
-    int month = 0;
-    for (int m = 0; m < 12; ++m)
-        if (monthName == kMonths[m]) month = m + 1;
-    if (month == 0) return std::nullopt;
-    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int monthDays = kDays[month - 1] + (month == 2 && IsLeap(*year) ? 1 : 0);
-    if (*day < 1 || *day > monthDays || *hour > 23 || *minute > 59 || *second > 60) return std::nullopt;
-
-    std::int64_t offset = 0; // seconds east of UTC
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        int sign = text[i++] == '-' ? -1 : 1;
-        std::size_t before = i;
-        auto hhmm = number(4, 4);
-        if (!hhmm || i - before != 4 || *hhmm / 100 > 23 || *hhmm % 100 > 59) return std::nullopt;
-        offset = sign * ((*hhmm / 100) * 3600 + (*hhmm % 100) * 60);
-    } else {
-        std::string zone = word();
-        if (zone != "gmt" && zone != "utc" && zone != "ut" && zone != "z") return std::nullopt;
-    }
-    skipBlanks();
-    if (i != text.size()) return std::nullopt;
-
-    std::int64_t days = DaysFromCivil(*year, static_cast<unsigned>(month), static_cast<unsigned>(*day));
-    return days * 86400 + *hour * 3600 + *minute * 60 + *second - offset;
 }
 
 void PelmoSdk::GetIp(std::function<void(const std::string&)> success, Fail fail) {

@@ -147,9 +147,6 @@ public:
     // "sdk_ntp_sites" (separated by blanks or commas), tried in turn; fail
     // gets the last error once every site failed.
     static void GetNTP(std::function<void(std::int64_t)> success, Fail fail);
-    // An RFC 1123 date ("Sun, 06 Nov 1994 08:49:37 GMT"; also "UTC" or a
-    // numeric offset) as seconds since 1970 UTC; nothing when unparsable.
-    static std::optional<std::int64_t> ParseHttpDate(const std::string& text);
     static void GetIp(std::function<void(const std::string&)> success, Fail fail);
     static void GetArea(std::function<void(const AreaData&)> success, Fail fail);
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -27,6 +29,13 @@ public:
     // must end on the sixth frame.
     static constexpr double kTolerance = 1e-9;
 
+    // The calendar clock: whole seconds since 1970-01-01 00:00 UTC. Reads
+    // the system clock unless a test has set it.
+    static std::int64_t UtcNowSeconds();
+    // Sets the calendar clock (nothing: the system clock again). Reset also
+    // returns it to the system clock.
+    static void SetUtcNowForTest(std::optional<std::int64_t> seconds);
+
     // Engine use: advance by one frame of the given real duration.
     static void Advance(double realSeconds);
     static void Reset();
@@ -37,6 +46,7 @@ private:
     static double delta_, unscaledDelta_, time_, unscaledTime_, realtime_, timeScale_;
     static int frameCount_;
     static bool inFixedStep_;
+    static std::optional<std::int64_t> utcNow_;
 };
 
 } // namespace engine

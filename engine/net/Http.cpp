@@ -313,6 +313,14 @@ AsyncOp<HttpResponse> Http::Send(HttpRequest request) {
     return op;
 }
 
+std::optional<std::int64_t> Http::ParseDate(const std::string& text) {
+    // libcurl answers -1 for a text that is no date (and 0, not -1, for the
+    // last second of 1969, so -1 is never a date).
+    time_t seconds = curl_getdate(text.c_str(), nullptr);
+    if (seconds == -1) return std::nullopt;
+    return static_cast<std::int64_t>(seconds);
+}
+
 AsyncOp<HttpResponse> Http::Get(const std::string& url) {
     HttpRequest r;
     r.url = url;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     // still running, and results not yet delivered, are dropped: their
     // operations never complete.
     static void Shutdown();
+
+    // An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT", and the older forms
+    // servers still send) as seconds since 1970 UTC; nothing when it does
+    // not read as a date. Any thread.
+    static std::optional<std::int64_t> ParseDate(const std::string& text);
 };
 
 } // namespace engine

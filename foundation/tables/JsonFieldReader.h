@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -67,6 +68,13 @@ public:
             Read(value[i], element, where + "[" + std::to_string(i) + "]");
             out.push_back(std::move(element));
         }
+    }
+
+    // A record that may be absent: a missing or null member leaves it empty.
+    template <typename T>
+    static void Read(const json& value, std::optional<T>& out, const std::string& where) {
+        out.emplace();
+        Read(value, *out, where);
     }
 
     // A nested record.

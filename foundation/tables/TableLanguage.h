@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "foundation/tables/ITableValue.h"
@@ -12,8 +13,9 @@ class TableLanguage : public ITableValue {
 public:
     int Id = 0;
     std::string Name;
-    TableItemChinese Chinese;
-    TableItemEnglish English;
+    // Empty when the row has no record for that language.
+    std::optional<TableItemChinese> Chinese;
+    std::optional<TableItemEnglish> English;
 
     // Names every field for the table reader, in file order.
     template <typename Visit>

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "tests/engine/HttpTestServer.h"
@@ -73,6 +74,28 @@ HttpRequest GetOf(std::string url) {
     HttpRequest r;
     r.url = std::move(url);
     return r;
+}
+
+TEST(HttpDateTest, DatesOfTheHttpFormsInUtc) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> seconds;
+    };
+    const Case cases[] = {
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},
+        {"sun, 06 NOV 1994 08:49:37 gmt", 784111777},
+        {"Sunday, 06-Nov-94 08:49:37 GMT", 784111777},
+        {"Sun Nov  6 08:49:37 1994", 784111777},
+        {"Sun, 06 Nov 1994 10:49:37 +0200", 784111777},
+        {"Thu, 01 Jan 1970 00:00:00 UTC", 0},
+        {"Tue, 29 Feb 2000 12:00:00 GMT", 951825600},
+        {"Fri, 01 Jan 2100 00:00:00 GMT", 4102444800},
+        {"Sun, 06 Nov 1994 24:00:00 GMT", std::nullopt},
+        {"Sun, 32 Nov 1994 08:49:37 GMT", std::nullopt},
+        {"yesterday", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::Http::ParseDate(c.text), c.seconds) << c.text;
 }
 
 TEST_F(HttpTest, SuccessCarriesBodyStatusAndLowerCasedHeaders) {

@@ -7,6 +7,7 @@
 #include "foundation/ConfigCenter.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/SetTextStr.h"
+#include "foundation/tables/TableHelper.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -53,6 +54,22 @@ TEST_F(LanguageManagerTest, LookupsFallBackToTheKeyOrTheNumber) {
     EXPECT_EQ(l->GetValueToKey(987654), "987654");
     EXPECT_THROW(l->GetValue("no such key"), std::exception);
     EXPECT_EQ(l->GetNowLuaguage(), "Chinese");
+}
+
+TEST_F(LanguageManagerTest, ARowWithoutTheLanguagesRecordFallsBackToTheKey) {
+    Norvane::Excel2Json::Export::TableHelper::CreateAllTable(R"({"language": {
+      "Data": [{"Id": 5, "Name": "Half", "Chinese": {"StringValue": "一半"}, "English": null},
+               {"Id": 6, "Name": "Blank", "Chinese": {"StringValue": ""}, "English": {"StringValue": ""}}],
+      "IntKeys": {"id": {"5": 0, "6": 1}}, "StringKeys": {"name": {"Half": 0, "Blank": 1}}}})",
+                                                             false);
+    LanguageManager* l = LanguageManager::Instance();
+    l->SetLanguageType(EnumLanguageType::English);
+    EXPECT_EQ(l->GetValueToKey("Half"), "Half");
+    EXPECT_EQ(l->GetValueToKey(5), "5");
+    // An empty text that is there is a text.
+    EXPECT_EQ(l->GetValueToKey("Blank"), "");
+    l->SetLanguageType(EnumLanguageType::Chinese);
+    EXPECT_EQ(l->GetValueToKey("Half"), "一半");
 }
 
 TEST_F(LanguageManagerTest, BoundTextsRefreshOnEveryLanguageSet) {

@@ -142,8 +142,9 @@ TEST_F(TableFileTest, TheRowsHoldWhatTheGameLooksUp) {
         EXPECT_TRUE(t.language->Has("name", key)) << key;
     for (int id : {70, 71}) EXPECT_TRUE(t.language->Has("id", id)) << id;
     for (const auto& text : t.language->Data) {
-        EXPECT_FALSE(text.Chinese.StringValue.empty()) << text.Name;
-        EXPECT_FALSE(text.English.StringValue.empty()) << text.Name;
+        ASSERT_TRUE(text.Chinese && text.English) << text.Name;
+        EXPECT_FALSE(text.Chinese->StringValue.empty()) << text.Name;
+        EXPECT_FALSE(text.English->StringValue.empty()) << text.Name;
     }
 }
 

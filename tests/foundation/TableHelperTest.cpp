@@ -125,8 +125,8 @@ TEST_F(TableHelperTest, TheIndexMapDecidesTheRowWhateverTheRowSays) {
     EXPECT_FALSE(tables.Weapons->Has("index", 30));
 
     EXPECT_EQ(tables.FindTableAAKeyByName("US").DefOrder, "US001,US002");
-    EXPECT_EQ(tables.FindTableLanguageById(70).Chinese.StringValue, "完美");
-    EXPECT_EQ(tables.FindTableLanguageByName("Game_Hit").English.StringValue, "Perfect");
+    EXPECT_EQ(tables.FindTableLanguageById(70).Chinese.value().StringValue, "完美");
+    EXPECT_EQ(tables.FindTableLanguageByName("Game_Hit").English.value().StringValue, "Perfect");
     // The list class's indexer and the untyped view answer the same row.
     EXPECT_EQ(&(*tables.Weapons)("index", 3), &third);
     EXPECT_EQ(&tables.GetTableValue("Weapons", "index", 3), static_cast<const ITableValue*>(&third));
@@ -204,9 +204,9 @@ TEST_F(TableHelperTest, MembersMatchFieldsWhateverTheirLetterCase) {
     EXPECT_EQ(us.UrlPath, "fenbao/US");
     EXPECT_EQ(&tables.FindTableAAKeyByName("US"), &us);
     const TableLanguage& regame = tables.FindTableLanguageById(3);
-    EXPECT_EQ(regame.Chinese.StringValue, "重新挑战");
-    // Members that are absent keep their defaults.
-    EXPECT_EQ(regame.English.StringValue, "");
+    EXPECT_EQ(regame.Chinese.value().StringValue, "重新挑战");
+    // Members that are absent keep their defaults; an absent record is empty.
+    EXPECT_FALSE(regame.English.has_value());
     EXPECT_TRUE(tables.language->StringKeys.empty());
 }
 
@@ -302,7 +302,7 @@ TEST_F(TableHelperTest, Base64TextBuildsTheSameSetAsPlainText) {
     Sheetlo::Config::FileType = Sheetlo::JsonFileType::Base64;
     const AllTables& fromBase64 = TableHelper::AllTables();
     TableWeapons weapon = fromBase64.FindTableWeaponsByIndex(3);
-    std::string chinese = fromBase64.FindTableLanguageById(70).Chinese.StringValue;
+    std::string chinese = fromBase64.FindTableLanguageById(70).Chinese.value().StringValue;
 
     TableHelper::CreateAllTable(kFixture, false);
     const AllTables& plain = TableHelper::AllTables();
@@ -310,7 +310,7 @@ TEST_F(TableHelperTest, Base64TextBuildsTheSameSetAsPlainText) {
     EXPECT_EQ(weapon.Index, plainWeapon.Index);
     EXPECT_EQ(weapon.UnlockType, plainWeapon.UnlockType);
     EXPECT_EQ(weapon.AddNum, plainWeapon.AddNum);
-    EXPECT_EQ(chinese, plain.FindTableLanguageById(70).Chinese.StringValue);
+    EXPECT_EQ(chinese, plain.FindTableLanguageById(70).Chinese.value().StringValue);
     EXPECT_EQ(plain.Database.size(), 3u);
 
     EXPECT_THROW(TableHelper::CreateAllTable("not base64!", true), std::runtime_error);

@@ -177,4 +177,44 @@ TEST_F(LoadingADTest, ANotRewardedVideoCallsFailOnce) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(LoadingADTest, AFirstOpeningWithoutSuccessStillShowsTheVideo) {
+    Host::Behaviour().videoFill = Fill{Fill::Mode::Ready, 0};
+    LoadingAD* ad = Overlay();
+    ad->sn = "home";
+    ad->gameObject()->SetActive(true);
+    ASSERT_TRUE(StepUntil([] { return Host::CallCount("showVideo") == 1; }));
+    EXPECT_FALSE(ad->gameObject()->activeSelf());
+    // The reward runs only the close step: the overlay stays closed.
+    Step(60);
+    EXPECT_FALSE(ad->gameObject()->activeSelf());
+    EXPECT_EQ(Host::CallCount("showVideo"), 1);
+}
+
+TEST_F(LoadingADTest, OutcomesThatReopenTheOverlayKeepItOpen) {
+    Host::Behaviour().videoFill = Fill{Fill::Mode::Ready, 0};
+    LoadingAD* ad = Overlay();
+    ad->sn = "revive";
+    ad->su = [&] {
+        ++successes;
+        ad->su = [&] { ++successes; };
+        ad->gameObject()->SetActive(true);
+    };
+    ad->gameObject()->SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return successes == 1; }, 120));
+    EXPECT_TRUE(ad->gameObject()->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return successes == 2; }, 120));
+    EXPECT_EQ(Host::CallCount("showVideo"), 2);
+
+    // The give-up closes before fail, so fail may open it again as well.
+    Host::Behaviour().videoFill = Fill{Fill::Mode::Never, 0};
+    ad->fail = [&] {
+        ++failures;
+        ad->gameObject()->SetActive(true);
+    };
+    ad->gameObject()->SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return failures == 1; }, 400));
+    EXPECT_TRUE(ad->gameObject()->activeSelf());
+    EXPECT_EQ(ad->count, 0);
+}
+
 } // namespace

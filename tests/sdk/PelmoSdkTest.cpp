@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/files/Files.h"
@@ -58,15 +59,33 @@ TEST_F(PelmoSdkTest, StartUpMakesTheFacadeTheArchiveAndTheReceiverInThatOrder) {
     EXPECT_EQ(PelmoSdk::GetVersionCode(), "1.6.0.230726_g_r");
 }
 
+TEST_F(PelmoSdkTest, TheTimeStampAndTheCacheBreakerReadTheEngineClock) {
+    engine::Time::SetUtcNowForTest(1700000123);
+    EXPECT_EQ(PelmoSdk::TimeStampNow(), 1700000123);
+    EXPECT_EQ(PelmoSdk::GetUrl("https://cdn.example/c.json"), "https://cdn.example/c.json?=1700000123");
+    engine::Time::SetUtcNowForTest(std::nullopt);
+    // The system clock again: some time after this code was written.
+    EXPECT_GT(PelmoSdk::TimeStampNow(), 1700000123);
+}
+
 TEST_F(PelmoSdkTest, RemoteConfigReplyBeforeTheTimeOutWins) {
     Host::Behaviour().remoteConfigText = R"({"rc_musiclist_v133":"US1"})";
     Host::Behaviour().replyDelaySeconds = 1;
     std::vector<std::string> got;
+    engine::LogCapture log;
     PelmoSdk::RequestRemoteConfig([&](const std::string& text) { got.push_back(text); }, 3);
     Step(59);
     EXPECT_TRUE(got.empty());
     Step(2);
     EXPECT_EQ(got, std::vector<std::string>{R"({"rc_musiclist_v133":"US1"})"});
+    // The receiver's line has no SDK prefix; the channel's lines do.
+    std::vector<std::string> lines;
+    for (const auto& e : log.Entries()) lines.push_back(e.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "##pelmo sdk:RequestRemoteConfig",
+                         R"(QoAAndroidReqRemoteConfigCallback：{"rc_musiclist_v133":"US1"})",
+                         R"(##pelmo sdk:OnRequestRemoteConfigCallBack:{"rc_musiclist_v133":"US1"})",
+                     }));
     Step(5 * 60); // the time-out passes and finds nothing to do
     EXPECT_EQ(got.size(), 1u);
 }

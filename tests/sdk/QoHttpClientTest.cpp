@@ -140,31 +140,6 @@ TEST_F(QoHttpClientTest, PostSendsTheTextUnchanged) {
     EXPECT_EQ(tokens, std::vector<std::string>{"p"});
 }
 
-TEST(HttpDateTest, Rfc1123DatesInUtc) {
-    struct Case {
-        const char* text;
-        std::optional<std::int64_t> seconds;
-    };
-    const Case cases[] = {
-        {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},
-        {"sun, 06 NOV 1994 08:49:37 gmt", 784111777},
-        {"06 Nov 1994 08:49:37 GMT", 784111777},
-        {"Sun, 06 Nov 1994 10:49:37 +0200", 784111777},
-        {"Thu, 01 Jan 1970 00:00:00 UTC", 0},
-        {"Wed, 31 Dec 1969 23:59:59 GMT", -1},
-        {"Tue, 29 Feb 2000 12:00:00 GMT", 951825600},
-        {"Mon, 29 Feb 2021 12:00:00 GMT", std::nullopt},
-        {"Sun, 06 Nov 1994 24:00:00 GMT", std::nullopt},
-        {"Sun, 06 Nov 1994 08:49:37 PST", std::nullopt},
-        {"Sun, 06 Nov 1994 08:49:37 GMT junk", std::nullopt},
-        {"Sunday, 06-Nov-94 08:49:37 GMT", std::nullopt},
-        {"Sun Nov  6 08:49:37 1994", std::nullopt},
-        {"yesterday", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(PelmoSdk::ParseHttpDate(c.text), c.seconds) << c.text;
-}
-
 TEST_F(QoHttpClientTest, NetworkTimeTriesEachSiteUntilOneHasADate) {
     engine::Settings::SetForTest("sdk_ntp_sites", Closed() + " " + server.Url("/nodate") + "," +
                                                       server.Url("/baddate") + "  " + server.Url("/date") + " " +
