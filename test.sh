@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds and runs every test twice: a normal build
-# and an AddressSanitizer + UndefinedBehaviorSanitizer build.
-# "./test.sh default" or "./test.sh asan" runs only one of them.
+# and an AddressSanitizer + UndefinedBehaviorSanitizer build; then runs every
+# fuzz target for a short while (FUZZ_SECONDS, default 10).
+# "./test.sh default", "./test.sh asan" or "./test.sh fuzz" runs only one of them.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-presets=("${@:-default asan}")
+presets=("${@:-default asan fuzz}")
 # The renderer tests draw through OpenGL: without a display they run on a
 # virtual one (Mesa's software GL), and fail rather than skip.
 export BEATLANE_REQUIRE_DISPLAY=1
@@ -19,6 +20,11 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$(head -n1 "$display_file")"
 fi
 for preset in ${presets[*]}; do
+  if [ "$preset" = fuzz ]; then
+    echo "== fuzz targets, ${FUZZ_SECONDS:-10} s each"
+    tests/fuzz/run.sh "${FUZZ_SECONDS:-10}"
+    continue
+  fi
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
+  clang libclang-rt-dev
   nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libepoxy-dev libkissfft-dev libglm-dev libfontconfig-dev
