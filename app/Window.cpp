@@ -36,6 +36,7 @@ struct Window::Impl {
     engine::UiFrame frame;
     Uint64 last = 0;
     Uint64 frameStart = 0;
+    int vSyncCount = 1;
     // Real fingers by SDL id -> the game's finger ids, the lowest free one
     // first (the mouse is finger 0 while no finger is down).
     std::map<SDL_FingerID, int> fingers;
@@ -87,7 +88,8 @@ bool Window::Open(int width, int height, std::string& error) {
     engine::GlWindow::Options o;
     o.width = width;
     o.height = height;
-    o.vsync = engine::QualitySettings::values().vSyncCount > 0;
+    impl_->vSyncCount = engine::QualitySettings::values().vSyncCount;
+    o.vsync = impl_->vSyncCount > 0;
     if (!impl_->gl.Open(o, error)) return false;
     RunLook::Register();
     impl_->last = impl_->frameStart = SDL_GetPerformanceCounter();
@@ -166,6 +168,11 @@ double Window::FrameSeconds() {
 
 void Window::WaitForNextFrame() {
     const engine::QualityValues& q = engine::QualitySettings::values();
+    // The quality level may switch vsync at any time.
+    if (q.vSyncCount != impl_->vSyncCount) {
+        impl_->vSyncCount = q.vSyncCount;
+        impl_->gl.SetVsync(q.vSyncCount > 0);
+    }
     // Without vsync (or with a driver that ignores it) the target frame
     // rate, else 60 frames, paces the loop.
     double target = q.targetFrameRate > 0 ? 1.0 / q.targetFrameRate : 1.0 / 60.0;
