@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 
 #include "cosmetics/CosmeticsContent.h"
+#include "cosmetics/RolePage.h"
 #include "foundation/CoinStarManager.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/FoundationContent.h"
@@ -50,5 +51,6 @@ void RegisterGameContent() {
     RegisterRunContent();
     RegisterGameCanvas();
     RegisterCosmeticsContent();
+    RegisterRolePage();
     RegisterResultsContent();
 }

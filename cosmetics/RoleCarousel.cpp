@@ -66,10 +66,14 @@ void RoleCarousel::Use() {
 bool RoleCarousel::PressAd(LoadingAD* overlay) {
     if (!buttons_.ad) return false;
     return ad_.Press(
-        overlay, EnumADName::game_play, [this] { buttons_.adKey = ad_.LabelKey(); },
+        overlay, EnumADName::game_play, [this] {
+            buttons_.adKey = ad_.LabelKey();
+            if (changed) changed();
+        },
         [this](const SkinRow& row) {
             if (row.Index == selected_) {
                 Equipped(row.Index);
+                if (changed) changed();
                 return;
             }
             // Another card was chosen meanwhile: the watched item is
@@ -78,6 +82,7 @@ bool RoleCarousel::PressAd(LoadingAD* overlay) {
             SkinOwnership::Equip(kind_, row.Index, false);
             if (kind_ == SkinKind::Face) EventCenter::Dispatch(EventEnum::HPUI, std::any(0));
             if (!buttons_.ad) Row(selected_);
+            if (changed) changed();
         });
 }
 

@@ -28,6 +28,8 @@ public:
 
     // Dresses the character in item i of the kind (model switch, cloth or face).
     std::function<void(int)> preview;
+    // The button row changed on its own (an advert completed).
+    std::function<void()> changed;
 
     // Selects the equipped item, dresses the character in it and shows only
     // the in-use badge. `cards` is the strip's card count.

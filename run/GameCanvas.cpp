@@ -409,6 +409,8 @@ void BuildGameCanvas(GameScriptNodeManager& registry) {
     } else {
         engine::Log::Error("GameCanvas: missing template Prefabs/LoadingAD");
     }
+    if (const auto& fill = GameSceneHooks::BuildRolePage())
+        fill(registry, *pages[GameUIManager::RolePage]->transform());
 
     GameObject::Create("FpsManager")->AddComponent<FpsManager>();
 }

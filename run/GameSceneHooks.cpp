@@ -5,3 +5,8 @@ std::function<void(GameScriptNodeManager& registry)>& GameSceneHooks::BuildInter
     static std::function<void(GameScriptNodeManager&)> build;
     return build;
 }
+
+std::function<void(GameScriptNodeManager& registry, engine::Transform& page)>& GameSceneHooks::BuildRolePage() {
+    static std::function<void(GameScriptNodeManager&, engine::Transform&)> build;
+    return build;
+}

@@ -15,4 +15,7 @@ class Transform;
 // the logic runs on (tests, the automatic player) and skips what is absent.
 struct GameSceneHooks {
     static std::function<void(GameScriptNodeManager& registry)>& BuildInterface();
+    // Fills the role page (an empty page group of the canvas) once the
+    // canvas and its advert overlay are built. Unset, the page stays empty.
+    static std::function<void(GameScriptNodeManager& registry, engine::Transform& page)>& BuildRolePage();
 };
