@@ -59,7 +59,11 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const std::string& bytes, std::stri
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return fail(SDL_GetError());
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
+    // The loader of that format itself: the typed loader still sniffs every
+    // format it knows and hands a JPEG-looking text holding "<svg" to the
+    // SVG reader, which leaks on broken input.
+    SDL_Surface* loaded = std::string(type) == "PNG" ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!loaded) return fail(std::string("cannot decode picture: ") + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
