@@ -1,0 +1,209 @@
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Press.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/EventCenter.h"
+#include "results/ResultMusic.h"
+#include "sdk/VeskAdsManager.h"
+#include "tests/results/ResultFixture.h"
+
+using namespace engine;
+using testsupport::ResultFixture;
+
+namespace {
+class GameResultSceneTest : public ResultFixture {
+protected:
+    void TearDown() override {
+        VeskAdsManager::dotType = saved_;
+        ResultFixture::TearDown();
+    }
+    decltype(VeskAdsManager::dotType) saved_ = VeskAdsManager::dotType;
+};
+
+bool Shown(const char* path) {
+    GameObject* go = GameObject::Find(path);
+    return go && go->activeInHierarchy();
+}
+} // namespace
+
+// Play count, stars, best score and badge for the counts and scores that
+// choose a branch.
+TEST_F(GameResultSceneTest, SettlesPlayCountStarsAndBestScore) {
+    struct Case {
+        const char* name;
+        int playCount, score, storedBest, storedStars, stars;
+        int playAfter, starsAfter, starTotalAdded;
+        bool badge;
+    };
+    const Case cases[] = {
+        {"first counted run stores no stars", 0, 500, 0, 0, 3, 1, 0, 0, true},
+        {"score 0 does not count", 1, 0, 0, 0, 0, 1, 0, 0, false},
+        {"second run stores stars", 1, 500, 0, 0, 2, 2, 2, 2, true},
+        {"equal best shows no badge", 4, 500, 500, 1, 3, 5, 3, 2, false},
+        {"one above the best shows it", 4, 501, 500, 3, 3, 5, 3, 0, true},
+        {"fewer stars change nothing", 4, 100, 500, 3, 1, 5, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecurePrefs::SetInt("T001", c.storedBest);
+        SecurePrefs::SetInt("T001xj", c.storedStars);
+        const int starTotal = CoinStarManager::Instance()->StarNum();
+        Settle({.score = c.score, .stars = c.stars, .playCount = c.playCount});
+        EXPECT_EQ(ConfigCenter::Instance()->Play_num(), c.playAfter);
+        EXPECT_EQ(SecurePrefs::GetInt("T001xj", 0), c.starsAfter);
+        EXPECT_EQ(CoinStarManager::Instance()->StarNum() - starTotal, c.starTotalAdded);
+        EXPECT_EQ(SecurePrefs::GetInt("T001", 0), std::max(c.storedBest, c.score));
+        EXPECT_EQ(Shown("Canvas/scoreRow/newBest"), c.badge);
+        EXPECT_EQ(Shown("Canvas/scoreRow/newBestImg"), c.badge);
+    }
+}
+
+TEST_F(GameResultSceneTest, AWinMovesOnToTheNextSongAndALossKeepsThePlayedOne) {
+    const int wallet = CoinStarManager::Instance()->CoinNum();
+    Settle({.win = true, .coins = 40});
+    EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet + 40);
+    MusicCenter* music = MusicCenter::Instance();
+    EXPECT_EQ(music->musicItem.musicId, "T002");
+    EXPECT_EQ(music->OldItem.musicId, "T001");
+    EXPECT_EQ(SecurePrefs::GetString("old_win_id", ""), "T002");
+    EXPECT_EQ(Prefs::GetInt("T002unlock", 0), 1);
+    EXPECT_EQ(music->musicItem.unlockType, "Free");
+    EXPECT_EQ(GameObject::Find("Canvas/CD/musicName")->GetComponent<ui::Text>()->text, "Next Song");
+
+    Settle({.win = false});
+    EXPECT_EQ(music->musicItem.musicId, "T001");
+    EXPECT_EQ(GameObject::Find("Canvas/CD/musicName")->GetComponent<ui::Text>()->text, "Played Song");
+}
+
+TEST_F(GameResultSceneTest, ANewPlayersWinChoosesNoStartSongAndClearsTheFlag) {
+    Settle({.win = true, .playCount = 0, .newPlayer = true});
+    EXPECT_FALSE(SecurePrefs::HasKey("old_win_id"));
+    EXPECT_FALSE(ConfigCenter::Instance()->IsNewPlayer());
+}
+
+// The main button after a win loads "LoadGame", after a loss "Game"; a
+// second press inside the delay sends and schedules nothing.
+TEST_F(GameResultSceneTest, TheMainButtonTakesOnePress) {
+    VeskAdsManager::dotType = shushu;
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        std::vector<std::string> loads;
+        SceneManager::Register("LoadGame", [&] { loads.push_back("LoadGame"); });
+        SceneManager::Register("Game", [&] { loads.push_back("Game"); });
+        Settle({.win = win, .playCount = 3});
+        int closes = 0;
+        EventCenter::AddListener(EventEnum::CloseResult, Scene(), EventCenter::ListenerId(1),
+                                 [&](const std::any&) { ++closes; });
+        ASSERT_TRUE(StepUntil([] { return ui::TryPress("Canvas/next").ok; }, 60 * 3));
+        GameObject::Find("Canvas/next")->GetComponent<ui::Button>()->onClick.Invoke();
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(Count(Analytics(), win ? "playnext_click" : "playnext_adclick"), 1);
+        StepUntil([&] { return !loads.empty(); }, 60);
+        Step(30);
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_EQ(loads[0], win ? "LoadGame" : "Game");
+        Files::WriteAtomic(Host::AnalyticsPath(), "");
+    }
+}
+
+TEST_F(GameResultSceneTest, TheReturnButtonShowsFromTheSecondRunAndLoadsTheHallOnce) {
+    Settle({.playCount = 0});
+    Step(60 * 5);
+    EXPECT_FALSE(Shown("Canvas/button_return")) << "play count 1 keeps it hidden";
+
+    std::vector<std::string> loads;
+    SceneManager::Register("Hall", [&] { loads.push_back("Hall"); });
+    Settle({.playCount = 1});
+    Step(60);
+    EXPECT_FALSE(Shown("Canvas/button_return"));
+    Step(70);
+    ASSERT_TRUE(Shown("Canvas/button_return"));
+    ui::Press("Canvas/button_return");
+    GameObject::Find("Canvas/button_return")->GetComponent<ui::Button>()->onClick.Invoke();
+    Step(2);
+    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_EQ(MusicCenter::Instance()->ResultID, "T002");
+}
+
+TEST_F(GameResultSceneTest, MissProbIsPerMilleAndZeroWithoutHits) {
+    EXPECT_EQ(GameResultScene::MissProb(0, 0), 0);
+    EXPECT_EQ(GameResultScene::MissProb(9, 10), 100);
+    EXPECT_EQ(GameResultScene::MissProb(2, 3), 333);
+    EXPECT_EQ(GameResultScene::MissProb(10, 10), 0);
+}
+
+TEST_F(GameResultSceneTest, TheCardsFavouriteFollowsTheSongRow) {
+    SecurePrefs::SetString("T002love", "yes");
+    Settle({.win = true});
+    ResultMusic* card = GameObject::Find("Canvas/CD")->GetComponent<ResultMusic>();
+    EXPECT_TRUE(card->isLove);
+    ui::Press("Canvas/CD/setLove");
+    EXPECT_FALSE(card->isLove);
+    EXPECT_EQ(SecurePrefs::GetString("T002love", ""), "no");
+    EXPECT_EQ(Prefs::GetInt("T002isLike", -1), 0);
+    ui::Press("Canvas/CD/setLove");
+    EXPECT_EQ(SecurePrefs::GetString("T002love", ""), "yes");
+    EXPECT_TRUE(ResultMusic::IsFavourite("T002"));
+}
+
+TEST_F(GameResultSceneTest, AGiftThatMayCompleteBlocksTheMainButtonForTwoSecondsAlsoAfterALoss) {
+    // The first gift takes two wins.
+    SecurePrefs::SetInt("already_award", 1);
+    Settle({.win = false});
+    EXPECT_FALSE(GameObject::Find("Canvas/next")->GetComponent<ui::Button>()->interactable);
+    Step(60 * 2 + 2);
+    EXPECT_TRUE(GameObject::Find("Canvas/next")->GetComponent<ui::Button>()->interactable);
+    EXPECT_EQ(SecurePrefs::GetInt("already_award", 0), 1) << "a loss keeps the progress";
+}
+
+TEST_F(GameResultSceneTest, NoGiftLeftHidesTheBar) {
+    for (const char* key : {"weapon3", "face2", "Cloth3", "weapon6", "face5", "Cloth6"}) Prefs::SetInt(key, 1);
+    Settle({.win = true});
+    EXPECT_FALSE(Shown("Canvas/AwardFrame"));
+    EXPECT_FLOAT_EQ(static_cast<ui::RectTransform*>(GameObject::Find("Canvas/CD")->transform())->anchoredPosition.y,
+                    -187.0f);
+    EXPECT_TRUE(GameObject::Find("Canvas/next")->GetComponent<ui::Button>()->interactable);
+}
+
+TEST_F(GameResultSceneTest, AnIdleScreenAsksForAnInterstitialEveryMinute) {
+    Host::SetAnswer("getIntersFlag", HostValue(true));
+    Settle({.win = true});
+    Host::ClearCalls();
+    Step(60 * 59);
+    EXPECT_EQ(Host::CallCount("ShowInters"), 0);
+    Input::ScriptPress({540, 1700});
+    Input::ScriptRelease();
+    Step(60 * 59);
+    EXPECT_EQ(Host::CallCount("ShowInters"), 0) << "a touch starts the count again";
+    Step(60 * 2);
+    EXPECT_EQ(Host::CallCount("ShowInters"), 1);
+}
+
+// The events of a won result, both schemas, byte for byte.
+TEST_F(GameResultSceneTest, AnalyticsOfAWin) {
+    struct Case {
+        int schema;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1,
+         {R"({"eventName":"level","data":{"level_time":0.0,"level_name":"Played Song"},"level":10})",
+          R"({"eventName":"obtain","data":{"name":"金币","num":40,"scence":"胜利"},"level":10})",
+          R"({"eventName":"ue","data":{"view_show":"胜利"},"level":10})"}},
+        {0,
+         {R"({"eventName":"level","data":{"level_time":0.0,"level_name":"Played Song"},"level":10})",
+          R"({"eventName":"game_result_v2","data":{"action":"view_show","view_state":"win","music_name":"Played Song","music_number":2},"level":10})",
+          R"({"eventName":"game_result_v2","data":{"miss_prob":100,"view_state":"win","music_name":"Played Song"},"level":10})"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.schema);
+        VeskAdsManager::dotType = static_cast<decltype(VeskAdsManager::dotType)>(c.schema);
+        Files::WriteAtomic(Host::AnalyticsPath(), "");
+        PlayerCenter::Instance()->LevelRealTime = Time::realtimeSinceStartup();
+        Settle({.win = true});
+        EXPECT_EQ(Analytics(), c.lines);
+    }
+}
