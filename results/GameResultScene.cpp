@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cosmetics/UnLockAnimPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +32,6 @@
 #include "results/AwardSlider.h"
 #include "results/MonoGameResultNextButtonLightEffect.h"
 #include "results/ResultMusic.h"
-#include "results/SkinReveal.h"
 #include "run/ScoreManager.h"
 #include "sdk/BannerType.h"
 #include "sdk/PelmoSdk.h"
@@ -497,21 +497,20 @@ void GameResultScene::UnlockTables() {
 
 bool GameResultScene::ShouldReveal(const std::string& key, int index) const {
     if (Owned(key)) return false;
-    if (key.rfind("face", 0) == 0) {
-        const auto& tables = TableHelper::AllTables();
-        if (!tables.Face || !tables.Face->Has("index", index) || !tables.FindTableFaceByIndex(index).IsDouble)
-            return false;
-    }
-    return true;
+    const auto& tables = TableHelper::AllTables();
+    if (key.rfind("weapon", 0) == 0) return tables.Weapons && tables.Weapons->Has("index", index);
+    if (key.rfind("Cloth", 0) == 0) return tables.Cloths && tables.Cloths->Has("index", index);
+    return tables.Face && tables.Face->Has("index", index) && tables.FindTableFaceByIndex(index).IsDouble;
 }
 
 void GameResultScene::SetWeaponByIndex(int index) {
     const std::string key = "weapon" + std::to_string(index);
     if (!ShouldReveal(key, index)) return;
+    const auto& tables = TableHelper::AllTables();
     engine::Prefs::SetInt(key, 1);
-    SkinReveal* reveal = unlockpanel.get();
+    UnLockAnimPanel* reveal = unlockpanel.get();
     if (!reveal) return;
-    reveal->Show(SkinReveal::Kind::Weapon, index, [this, index] {
+    reveal->actionWp = [this, index] {
         PlayerCenter* player = PlayerCenter::Instance();
         if (auto* w = weapons.get()) {
             const int old = player ? player->WeaponIndex() : 0;
@@ -519,45 +518,46 @@ void GameResultScene::SetWeaponByIndex(int index) {
             if (index >= 0 && index < w->childCount()) w->GetChild(index)->gameObject()->SetActive(true);
         }
         if (player) player->SetWeaponIndex(index);
-        if (VeskAdsManager::dotType == shushu)
-            VeskAdsManager::DoEventMultiple(EnumDotEvent::game_result_v2,
-                                            {EnumDotItem::action, EnumDotData::use_click, EnumDotItem::music_name,
-                                             MusicCenter::Instance()->musicItem.musicName});
-        NextClick();
-    });
+        UseDone();
+    };
+    reveal->SetImgWepon(tables.FindTableWeaponsByIndex(index));
 }
 
 void GameResultScene::SetClothByIndex(int index) {
     const std::string key = "Cloth" + std::to_string(index);
     if (!ShouldReveal(key, index)) return;
+    const auto& tables = TableHelper::AllTables();
     engine::Prefs::SetInt(key, 1);
-    SkinReveal* reveal = unlockpanel.get();
+    UnLockAnimPanel* reveal = unlockpanel.get();
     if (!reveal) return;
-    reveal->Show(SkinReveal::Kind::Cloth, index, [this, index] {
+    reveal->actionCt = [this, index] {
         if (PlayerCenter* player = PlayerCenter::Instance()) player->SetClothIndex(index);
         SetCloth();
-        if (VeskAdsManager::dotType == shushu)
-            VeskAdsManager::DoEventMultiple(EnumDotEvent::game_result_v2,
-                                            {EnumDotItem::action, EnumDotData::use_click, EnumDotItem::music_name,
-                                             MusicCenter::Instance()->musicItem.musicName});
-        NextClick();
-    });
+        UseDone();
+    };
+    reveal->SetImgCloth(tables.FindTableClothsByIndex(index));
 }
 
 void GameResultScene::SetFaceByIndex(int index) {
     const std::string key = "face" + std::to_string(index);
     if (!ShouldReveal(key, index)) return;
+    const auto& tables = TableHelper::AllTables();
     engine::Prefs::SetInt(key, 1);
-    SkinReveal* reveal = unlockpanel.get();
+    UnLockAnimPanel* reveal = unlockpanel.get();
     if (!reveal) return;
-    reveal->Show(SkinReveal::Kind::Face, index, [this, index] {
+    reveal->actionFc = [this, index] {
         PlayerCenter* player = PlayerCenter::Instance();
         if (player) player->SetFaceIndex(index);
         ChangeFaceMat(index, player && player->gameResult == kWin);
-        if (VeskAdsManager::dotType == shushu)
-            VeskAdsManager::DoEventMultiple(EnumDotEvent::game_result_v2,
-                                            {EnumDotItem::action, EnumDotData::use_click, EnumDotItem::music_name,
-                                             MusicCenter::Instance()->musicItem.musicName});
-        NextClick();
-    });
+        UseDone();
+    };
+    reveal->SetImgFace(tables.FindTableFaceByIndex(index));
+}
+
+void GameResultScene::UseDone() {
+    if (VeskAdsManager::dotType == shushu)
+        VeskAdsManager::DoEventMultiple(EnumDotEvent::game_result_v2,
+                                        {EnumDotItem::action, EnumDotData::use_click, EnumDotItem::music_name,
+                                         MusicCenter::Instance()->musicItem.musicName});
+    NextClick();
 }

@@ -32,7 +32,7 @@ class TableAwardGift;
 class AwardSlider;
 class AwardPanel;
 class ResultMusic;
-class SkinReveal;
+class UnLockAnimPanel;
 class MonoGameResultNextButtonLightEffect;
 
 // The root of "GameResult": settles the run that just ended (wallet, best
@@ -88,7 +88,7 @@ public:
     // The gift being earned: a row of AwardGift, or none.
     const Norvane::Excel2Json::Export::TableAwardGift* gift = nullptr;
     // The skin reveal; none leaves a won skin owned but not shown.
-    engine::Ref<SkinReveal> unlockpanel;
+    engine::Ref<UnLockAnimPanel> unlockpanel;
 
     // What a press of the main button does (see ComfirmMusicADOrFree).
     std::function<void()> BtnNextAction;
@@ -138,6 +138,8 @@ private:
     bool TakeLeave();
     void Leave(const std::string& scene, bool closeFirst);
     bool ShouldReveal(const std::string& key, int index) const;
+    // After a revealed skin was put on: report it and go on to the next song.
+    void UseDone();
 
     MusicItem played_;
     bool leaving_ = false;

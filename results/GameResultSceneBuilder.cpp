@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "cosmetics/CosmeticsContent.h"
+#include "cosmetics/UnLockAnimPanel.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -13,7 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/MoneyPar.h"
+#include "foundation/SetTextStr.h"
+#include "results/AwardItemTemplate.h"
 #include "results/AwardPanel.h"
+#include "run/CoinPool.h"
 #include "results/AwardSlider.h"
 #include "results/GameResultScene.h"
 #include "results/MonoGameResultNextButtonLightEffect.h"
@@ -30,6 +38,7 @@ constexpr glm::vec4 kCard{0.14f, 0.14f, 0.26f, 1.0f};
 constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
 constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr glm::vec4 kStar{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr int kChestCoins = 30; // icons made up front for the chest's flights
 constexpr int kWeaponModels = 8; // one model per row of the weapon table
 // Where the role stands in front of the result camera.
 constexpr glm::vec3 kRolePlace{0.0f, 0.0f, 4.0f};
@@ -136,12 +145,51 @@ void BuildGiftBar(GameResultScene* scene, Transform* canvas) {
     slider->parentAlready = Rect(already);
     scene->award_slider = slider;
 
+}
+
+void BuildChest(GameResultScene* scene, Transform* canvas, engine::ui::Canvas* cv) {
     GameObject* chest = Node("AwardPanel", canvas, {0, 0}, {1080, 1920});
+    Picture(chest, {0.0f, 0.0f, 0.0f, 0.85f}, true);
     auto* group = chest->AddComponent<engine::ui::CanvasGroup>();
     group->alpha = 0.0f;
     group->blocksRaycasts = false;
     group->interactable = false;
-    scene->award_panel = chest->AddComponent<AwardPanel>();
+    Transform* t = chest->transform();
+    auto* panel = chest->AddComponent<AwardPanel>();
+    panel->mCanvasGroup = group;
+    panel->awardIcon = Picture(Node("awardIcon", t, {-300, 760}, {160, 160}), {1, 1, 1, 1});
+    engine::ui::Text* name = Label("awardName", t, "", 44, {80, 760}, {560, 80});
+    panel->awardName = name->gameObject()->AddComponent<SetTextStr>();
+    GameObject* grid = Node("awardParent", t, {0, 60}, {800, 960});
+    panel->awardParent = Rect(grid);
+    engine::ui::Text* tip = Label("StrTip", t, "", 40, {0, -560}, {900, 80});
+    panel->StrTip = tip->gameObject()->AddComponent<SetTextStr>();
+    engine::ui::Button* confirm = MakeButton("TipAndBtn", t, {0, -720}, {420, 130}, kAccent);
+    confirm->interactable = false;
+    panel->TipAndBtn = confirm;
+    panel->BtnStr = Label("BtnStr", confirm->transform(), "3/3", 44, {0, 0}, {420, 130});
+    panel->coinIcon = nullptr;
+
+    GameObject* moneyGo = Node("MoneyPar", t, {0, 880}, {320, 90});
+    auto* moneyGroup = moneyGo->AddComponent<engine::ui::CanvasGroup>();
+    moneyGroup->alpha = 0.0f;
+    moneyGroup->blocksRaycasts = false;
+    auto* money = moneyGo->AddComponent<MoneyPar>();
+    money->canvas_g = moneyGroup;
+    money->canvas = cv;
+    GameObject* coinGo = Node("COIN", moneyGo->transform(), {-110, 0}, {70, 70});
+    Picture(coinGo, {1.0f, 0.8f, 0.1f, 1.0f});
+    money->COIN = Rect(coinGo);
+    panel->coinText = Label("coinNum", moneyGo->transform(), "", 44, {50, 0}, {220, 90});
+    panel->maneyPar = money;
+    panel->canvas = cv;
+
+    GameObject* poolGo = engine::ui::CreateUI("CoinPool", t);
+    auto* pool = poolGo->AddComponent<CoinPool>();
+    pool->Prefab = engine::Resources::LoadTemplate(AwardItemTemplate::kCoin);
+    pool->InitialSize = kChestCoins;
+    panel->coinPool = pool;
+    scene->award_panel = panel;
 }
 
 void BuildRole(GameResultScene* scene) {
@@ -181,7 +229,7 @@ void Build() {
     auto* scene = root->AddComponent<GameResultScene>();
 
     GameObject* canvasGo = engine::ui::CreateUI("Canvas");
-    canvasGo->AddComponent<engine::ui::Canvas>();
+    auto* cv = canvasGo->AddComponent<engine::ui::Canvas>();
     Picture(canvasGo, kBack);
     Transform* canvas = canvasGo->transform();
     BuildScores(scene, canvas);
@@ -190,6 +238,9 @@ void Build() {
     BuildButtons(scene, canvas);
     GameObject* roleView = Node("roleshow", canvas, {scene->rolewai, 250}, {400, 600});
     scene->roleshow = Rect(roleView);
+    BuildChest(scene, canvas, cv);
+    if (const engine::Prefab* reveal = engine::Resources::LoadTemplate(kUnLockAnimPanelTemplate))
+        scene->unlockpanel = engine::Instantiate(*reveal, canvas)->GetComponent<UnLockAnimPanel>();
     BuildRole(scene);
 }
 } // namespace GameResultSceneBuilder

@@ -1,4 +1,5 @@
 #include "foundation/tables/AllTables.h"
+#include "foundation/tables/AwardTablesCheck.h"
 
 #include <cctype>
 #include <limits>
@@ -124,6 +125,7 @@ std::shared_ptr<AllTables> AllTables::Build(const std::string& jsonText) {
     Take(members, "MoveBlockNum", set->MoveBlockNum);
     Take(members, "languageType", set->languageType);
     Take(members, "language", set->language);
+    CheckAwardTables(*set);
     set->Initialize();
     return set;
 }

@@ -116,6 +116,7 @@ TEST_F(GameResultSceneTest, TheReturnButtonShowsFromTheSecondRunAndLoadsTheHallO
 
     std::vector<std::string> loads;
     SceneManager::Register("Hall", [&] { loads.push_back("Hall"); });
+    SecurePrefs::SetInt("already_award", 0); // no chest over the button
     Settle({.playCount = 1});
     Step(60);
     EXPECT_FALSE(Shown("Canvas/button_return"));
@@ -160,7 +161,7 @@ TEST_F(GameResultSceneTest, AGiftThatMayCompleteBlocksTheMainButtonForTwoSeconds
 }
 
 TEST_F(GameResultSceneTest, NoGiftLeftHidesTheBar) {
-    for (const char* key : {"weapon3", "face2", "Cloth3", "weapon6", "face5", "Cloth6"}) Prefs::SetInt(key, 1);
+    for (const char* key : {"weapon3", "face3", "Cloth3", "weapon6", "face5", "Cloth6"}) Prefs::SetInt(key, 1);
     Settle({.win = true});
     EXPECT_FALSE(Shown("Canvas/AwardFrame"));
     EXPECT_FLOAT_EQ(static_cast<ui::RectTransform*>(GameObject::Find("Canvas/CD")->transform())->anchoredPosition.y,

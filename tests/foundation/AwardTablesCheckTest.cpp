@@ -1,0 +1,45 @@
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/tables/AllTables.h"
+
+using Norvane::Excel2Json::Export::AllTables;
+
+namespace {
+// A table file with the skins the gifts may name and the given award rows.
+std::string File(const std::string& gifts, const std::string& cards) {
+    return R"({"Weapons":{"Data":[{"Index":3,"NameID":1}],"IntKeys":{"index":{"3":0}},"StringKeys":{}},
+"Cloths":{"Data":[{"Index":3,"NameID":1}],"IntKeys":{"index":{"3":0}},"StringKeys":{}},
+"Face":{"Data":[{"Index":2,"NameID":1,"IsDouble":false},{"Index":3,"NameID":1,"IsDouble":true}],
+        "IntKeys":{"index":{"2":0,"3":1}},"StringKeys":{}},
+"AwardGift":{"Data":[)" + gifts + R"(],"IntKeys":{},"StringKeys":{}},
+"AwardConfig":{"Data":[)" + cards + R"(],"IntKeys":{},"StringKeys":{}}})";
+}
+} // namespace
+
+TEST(AwardTablesCheckTest, ABadGiftOrCardRowIsAnErrorNamingTableAndRow) {
+    const std::string good = R"({"Id":1,"Key":"weapon3","Finish":2,"Idx":3})";
+    const std::string card = R"({"Id":1,"Name":"c","CoinNum":20})";
+    EXPECT_NO_THROW(AllTables::Build(File(good + R"(,{"Id":2,"Key":"face3","Finish":1,"Idx":3})", card)));
+    struct Case {
+        std::string gifts, cards, message;
+    };
+    const Case cases[] = {
+        {good + R"(,{"Id":3,"Key":"Cloth3","Finish":1,"Idx":3})", card, "table \"AwardGift\" row 2: Id 3, expected 2"},
+        {R"({"Id":1,"Key":"weapon3","Finish":0,"Idx":3})", card, "table \"AwardGift\" row 1: Finish 0 is below 1"},
+        {R"({"Id":1,"Key":"weapon3","Finish":1,"Idx":4})", card, "row 1: Key \"weapon3\" does not name the skin of Idx 4"},
+        {R"({"Id":1,"Key":"Cloth5","Finish":1,"Idx":5})", card, "row 1: no cloth of index 5"},
+        {R"({"Id":1,"Key":"face2","Finish":1,"Idx":2})", card, "row 1: face 2 is one-sided"},
+        {good, card + R"(,{"Id":2,"Name":"d","CoinNum":4})", "table \"AwardConfig\" row 2: CoinNum 4 is below 5"},
+    };
+    for (const Case& c : cases) {
+        try {
+            AllTables::Build(File(c.gifts, c.cards));
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}

@@ -1,0 +1,194 @@
+#include "cosmetics/UnLockAnimPanel.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Press.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/MoneyPar.h"
+#include "results/AwardItem.h"
+#include "results/AwardItemTemplate.h"
+#include "results/AwardPanel.h"
+#include "run/CoinPool.h"
+#include "tests/results/ResultFixture.h"
+
+using namespace engine;
+using testsupport::ResultFixture;
+
+namespace {
+class AwardPanelTest : public ResultFixture {
+protected:
+    // A won result whose win completes the first gift (weapon 3, two wins).
+    AwardPanel* OpenChest(int history = 0, bool lastNoGet = false) {
+        SecurePrefs::SetInt("already_award", 1);
+        SecurePrefs::SetInt("historyAwardNum", history);
+        Prefs::SetInt("lastNoGetBest", lastNoGet ? 1 : 0);
+        Settle({.win = true});
+        AwardPanel* chest = Scene()->award_panel.get();
+        EXPECT_TRUE(StepUntil([chest] { return chest->mCanvasGroup->blocksRaycasts; }, 120));
+        return chest;
+    }
+    static std::vector<AwardItem*> Cards(AwardPanel* chest) {
+        std::vector<AwardItem*> out;
+        for (auto& r : chest->awarditems) out.push_back(r.get());
+        return out;
+    }
+    static AwardItem* CoinCard(AwardPanel* chest, int skip = 0) {
+        for (AwardItem* c : Cards(chest))
+            if (c->_type == AwardItem::kCoin && !c->already && skip-- == 0) return c;
+        return nullptr;
+    }
+    static void Tap(AwardItem* card) { card->gameObject()->GetComponent<ui::Button>()->onClick.Invoke(); }
+    static bool RevealShown() {
+        UnLockAnimPanel* reveal = UnLockAnimPanel::Instance();
+        return reveal && reveal->cg && reveal->cg->alpha > 0.5f;
+    }
+};
+} // namespace
+
+TEST_F(AwardPanelTest, TheSwapRules) {
+    struct Case {
+        int p, h;
+        bool skinOpen, tappedIsSkin, lastNoGet, swaps;
+    };
+    const Case cases[] = {
+        {0, 1, false, false, false, true},  // first pick of the first chest ever
+        {1, 1, false, false, false, false},
+        {2, 1, false, false, false, false}, // the first chest: only its first pick
+        {2, 2, false, false, false, true},  // second chest, skin not found by the third pick
+        {2, 2, true, false, false, false},
+        {2, 2, false, true, false, false},  // a tapped skin card opens as itself
+        {2, 3, false, false, false, false},
+        {2, 3, false, false, true, true},   // later chests only after one without the skin
+        {0, 3, false, false, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AwardPanel::SwapsToSkin(c.p, c.h, c.skinOpen, c.tappedIsSkin, c.lastNoGet), c.swaps)
+            << c.p << " " << c.h << " " << c.skinOpen << c.tappedIsSkin << c.lastNoGet;
+}
+
+// The first chest ever gives the skin at the first tap, wherever it lands;
+// the third pick reveals it, and using it equips it and plays the next song.
+TEST_F(AwardPanelTest, TheFirstChestGivesTheSkinAndItsUseEquipsItAndGoesOn) {
+    std::vector<std::string> loads;
+    SceneManager::Register("LoadGame", [&] { loads.push_back("LoadGame"); });
+    AwardPanel* chest = OpenChest();
+    EXPECT_EQ(SecurePrefs::GetInt("already_award", -1), 0);
+    EXPECT_EQ(SecurePrefs::GetInt("historyAwardNum", 0), 1);
+    ASSERT_EQ(chest->awarditems.size(), 9u);
+    AwardItem* tapped = CoinCard(chest);
+    const int place = tapped->Index();
+    Tap(tapped);
+    AwardItem* skin = chest->awardbest.get();
+    EXPECT_TRUE(skin->already);
+    EXPECT_FALSE(tapped->already);
+    EXPECT_EQ(skin->Index(), place) << "the skin card took the tapped card's place";
+    Tap(CoinCard(chest));
+    EXPECT_FALSE(Prefs::HasKey("lastNoGetBest") && Prefs::GetInt("lastNoGetBest", 0) == 1);
+    Tap(CoinCard(chest));
+    Tap(CoinCard(chest)); // a fourth tap opens nothing
+    EXPECT_EQ(chest->userAwardCount, 3);
+    EXPECT_EQ(Prefs::GetInt("lastNoGetBest", -1), 0);
+    Step(30);
+    EXPECT_EQ(Prefs::GetInt("weapon3", 0), 1);
+    ASSERT_TRUE(RevealShown());
+    Step(60 * 3);
+    ui::Press("Canvas/UnLockAnimPanel(Clone)/UseBtn");
+    EXPECT_EQ(PlayerCenter::Instance()->WeaponIndex(), 3);
+    Step(30);
+    EXPECT_EQ(loads, std::vector<std::string>{"LoadGame"});
+}
+
+// A chest that ends without its skin leaves it locked and says so for the
+// next one, which then turns its third pick into the skin.
+TEST_F(AwardPanelTest, AChestWithoutTheSkinMakesTheNextThirdPickTheSkin) {
+    AwardPanel* chest = OpenChest(/*history=*/5);
+    for (int i = 0; i < 3; ++i) Tap(CoinCard(chest));
+    EXPECT_EQ(Prefs::GetInt("lastNoGetBest", 0), 1);
+    EXPECT_FALSE(chest->awardbest->already);
+    Step(30);
+    EXPECT_EQ(Prefs::GetInt("weapon3", 0), 0);
+    EXPECT_FALSE(RevealShown());
+
+    chest = OpenChest(/*history=*/6, /*lastNoGet=*/true);
+    Tap(CoinCard(chest));
+    Tap(CoinCard(chest));
+    EXPECT_FALSE(chest->awardbest->already);
+    Tap(CoinCard(chest));
+    EXPECT_TRUE(chest->awardbest->already);
+    EXPECT_EQ(Prefs::GetInt("lastNoGetBest", 1), 0);
+}
+
+// Confirming credits CoinAddNum once, however often it is tapped; with the
+// skin opened the third pick has credited it once already.
+TEST_F(AwardPanelTest, ConfirmCreditsOnceAndInputStops) {
+    AwardPanel* chest = OpenChest(/*history=*/5);
+    for (int i = 0; i < 3; ++i) Tap(CoinCard(chest));
+    Step(60 * 3); // every coin has landed
+    const int wallet = CoinStarManager::Instance()->CoinNum();
+    ui::Button* confirm = chest->TipAndBtn.get();
+    ASSERT_TRUE(confirm->interactable);
+    confirm->onClick.Invoke();
+    confirm->onClick.Invoke();
+    Step(30);
+    EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet + chest->CoinAddNum);
+    EXPECT_FALSE(chest->mCanvasGroup->blocksRaycasts);
+}
+
+// 150 flies 15 coins of 10; 57 flies 11 coins of 5 and credits 55. A card
+// is a coin card by its type, whatever its amount.
+TEST_F(AwardPanelTest, CoinFlights) {
+    struct Case {
+        int amount, flights, credited;
+    };
+    for (const Case& c : {Case{150, 15, 150}, Case{57, 11, 55}, Case{1, 0, 0}}) {
+        SCOPED_TRACE(c.amount);
+        GameObject* canvasGo = ui::CreateUI("Canvas");
+        auto* canvas = canvasGo->AddComponent<ui::Canvas>();
+        GameObject* moneyGo = ui::CreateUI("MoneyPar", canvasGo->transform());
+        auto* money = moneyGo->AddComponent<MoneyPar>();
+        money->canvas = canvas;
+        money->COIN = static_cast<ui::RectTransform*>(ui::CreateUI("COIN", moneyGo->transform())->transform());
+        auto* pool = canvasGo->AddComponent<CoinPool>();
+        pool->Prefab = Resources::LoadTemplate(AwardItemTemplate::kCoin);
+        GameObject* cardGo = Instantiate(*Resources::LoadTemplate(AwardPanel::kTemplate), canvasGo->transform());
+        auto* card = cardGo->GetComponent<AwardItem>();
+        card->Init(pool, nullptr, canvas, money, "x", nullptr, nullptr, c.amount, AwardItem::kCoin);
+        EXPECT_EQ(AwardItem::Flights(c.amount), c.flights);
+        const int wallet = CoinStarManager::Instance()->CoinNum();
+        money->anim1 = true;
+        card->GetAwardAnim(0);
+        Step(30); // turned over, the coins in the air
+        int flying = 0;
+        for (Transform* t : canvasGo->transform()->children())
+            flying += t->gameObject()->activeSelf() && t->gameObject()->name() == "awardCoin(Clone)";
+        EXPECT_EQ(flying, c.flights);
+        Step(60);
+        EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet + c.credited);
+        EXPECT_FALSE(money->anim1);
+        Object::Destroy(canvasGo);
+        Step(1);
+    }
+}
+
+TEST_F(AwardPanelTest, CoinsInTheAirWhenTheScreenIsLeftAreCreditedAllTheSame) {
+    AwardPanel* chest = OpenChest(/*history=*/5);
+    const int wallet = CoinStarManager::Instance()->CoinNum();
+    AwardItem* card = CoinCard(chest);
+    Tap(card);
+    const int amount = card->CoinNum;
+    Step(3);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    Step(1);
+    EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet + amount / AwardItem::CoinStep(amount) * AwardItem::CoinStep(amount));
+}
+
+TEST_F(AwardPanelTest, TheControlPointBand) {
+    // b against c, b against k.
+    EXPECT_EQ(AwardItem::ControlBand(0, -10, 100), glm::vec2(160, 220));
+    EXPECT_EQ(AwardItem::ControlBand(0, 10, 100), glm::vec2(-120, -60));
+    EXPECT_EQ(AwardItem::ControlBand(100, 50, 100), glm::vec2(160, 220));
+    EXPECT_EQ(AwardItem::ControlBand(100, 150, 0), glm::vec2(-120, -60));
+}
