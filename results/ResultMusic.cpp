@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/SoundManager.h"
+#include "hall/LittleItem.h"
+#include "songs/MusicCenter.h"
 
 bool ResultMusic::IsFavourite(const std::string& songId) {
     // The hall's row is the favourite everybody sees; the card's own flag
@@ -71,9 +73,17 @@ void ResultMusic::SetLove() {
     engine::Prefs::SetInt(LoveKey, isLove ? 1 : 0);
     ShowLove();
     // The song's row shows and keeps the same state under its own key; the
-    // key is written even while no row exists, so the hall built later
-    // starts from it.
-    engine::SecurePrefs::SetString(item.musicId + "love", isLove ? "yes" : "no");
+    // key is written also while no row exists, so a row made later starts
+    // from it.
+    LittleItem* row = itt.get();
+    if (!row)
+        if (MusicCenter* music = MusicCenter::Instance())
+            for (const auto& ref : music->littleItems)
+                if (LittleItem* r = ref.get(); r && r->item.musicId == item.musicId) row = r;
+    if (row)
+        row->SetLove(isLove);
+    else
+        engine::SecurePrefs::SetString(item.musicId + "love", isLove ? "yes" : "no");
 }
 
 void ResultMusic::ShowLove() {

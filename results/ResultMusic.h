@@ -12,6 +12,7 @@ class Button;
 class Image;
 class Text;
 } // namespace engine::ui
+class LittleItem;
 
 // The card of the song that comes next on the result screen: its level, the
 // preview's play and pause, and the favourite heart.
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::ui::Text> level;
     bool isLove = false;
     std::string LoveKey;
+    // The song's row, when the scene set one; else it is looked up.
+    engine::Ref<LittleItem> itt;
     glm::vec4 HARD{1.0f, 0.55f, 0.1f, 1.0f}, HELL{0.9f, 0.15f, 0.2f, 1.0f}, EASY{0.3f, 0.85f, 0.4f, 1.0f};
 
     void Init(const MusicItem& song);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventCenter.h"
+#include "hall/LittleItem.h"
 #include "results/ResultMusic.h"
 #include "sdk/VeskAdsManager.h"
 #include "tests/results/ResultFixture.h"
@@ -148,6 +149,16 @@ TEST_F(GameResultSceneTest, TheCardsFavouriteFollowsTheSongRow) {
     ui::Press("Canvas/CD/setLove");
     EXPECT_EQ(SecurePrefs::GetString("T002love", ""), "yes");
     EXPECT_TRUE(ResultMusic::IsFavourite("T002"));
+
+    // The song's row, when there is one, takes the same state and shows it.
+    GameObject* rowGo = GameObject::Create("row");
+    GameObject::DontDestroyOnLoad(rowGo);
+    auto* row = rowGo->AddComponent<LittleItem>();
+    row->item.musicId = "T002";
+    MusicCenter::Instance()->littleItems.emplace_back(row);
+    ui::Press("Canvas/CD/setLove");
+    EXPECT_FALSE(row->love);
+    EXPECT_EQ(SecurePrefs::GetString("T002love", ""), "no");
 }
 
 TEST_F(GameResultSceneTest, AGiftThatMayCompleteBlocksTheMainButtonForTwoSecondsAlsoAfterALoss) {
@@ -158,6 +169,14 @@ TEST_F(GameResultSceneTest, AGiftThatMayCompleteBlocksTheMainButtonForTwoSeconds
     Step(60 * 2 + 2);
     EXPECT_TRUE(GameObject::Find("Canvas/next")->GetComponent<ui::Button>()->interactable);
     EXPECT_EQ(SecurePrefs::GetInt("already_award", 0), 1) << "a loss keeps the progress";
+
+    // A progress beyond the gift (its skin was got elsewhere) blocks as well:
+    // the bar counts it one short, so this win completes the gift.
+    SecurePrefs::SetInt("already_award", 4);
+    Settle({.win = true});
+    EXPECT_FALSE(GameObject::Find("Canvas/next")->GetComponent<ui::Button>()->interactable);
+    Step(30);
+    EXPECT_EQ(SecurePrefs::GetInt("already_award", -1), 0);
 }
 
 TEST_F(GameResultSceneTest, NoGiftLeftHidesTheBar) {
