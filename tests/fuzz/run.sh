@@ -33,9 +33,10 @@ run_one() {
   local name=$1 corpus=build/fuzz/corpus/$1 findings=build/fuzz/findings/$1
   rm -rf "$findings"
   mkdir -p "$corpus" "$findings"
-  # Leaks are checked at the end of every input; an input slower than 10 s
-  # counts as a hang.
-  if ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+  # Leaks are checked at the end of every input; not at exit, where routines
+  # the engine still holds read as leaked. An input slower than 10 s counts
+  # as a hang.
+  if ASAN_OPTIONS=detect_leaks=1:leak_check_at_exit=0:allocator_may_return_null=1 \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
        -print_final_stats=1 -artifact_prefix="$findings/" \
