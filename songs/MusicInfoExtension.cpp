@@ -1,6 +1,7 @@
 #include "songs/MusicInfoExtension.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -24,13 +25,28 @@ std::size_t OriginLength(const std::string& address) {
     return path == std::string::npos ? address.size() : path;
 }
 
+// The row a name keys, or none. The table file may key a name to a position
+// past its rows (the reader only finds out at the lookup); such a song has no
+// address of that kind rather than stopping the catalogue's build.
+template <typename TableList>
+auto RowNamed(const TableList& table, const std::string& name) -> decltype(&table.GetValue("name", name)) {
+    if (!table.Has("name", name)) return nullptr;
+    try {
+        return &table.GetValue("name", name);
+    } catch (const std::out_of_range& e) {
+        engine::Log::Warning(std::string("song address: ") + e.what());
+        return nullptr;
+    }
+}
+
 template <typename TableList>
 std::optional<std::string> LocalKey(const std::shared_ptr<const TableList>& table, const std::string& fileName) {
     if (!table || !MusicInfoExtension::IsSafeFileName(fileName)) return std::nullopt;
     ConfigCenter* config = ConfigCenter::Instance();
     if (!config || !config->hasAA) return std::nullopt;
-    if (!table->Has("name", fileName)) return std::nullopt;
-    const auto& row = table->GetValue("name", fileName);
+    const auto* found = RowNamed(*table, fileName);
+    if (!found) return std::nullopt;
+    const auto& row = *found;
     // Every substring test holds for an empty label, so an unsettled label
     // must not put every row into the pack.
     const std::string& label = config->AALable;
@@ -61,8 +77,10 @@ std::string MusicInfoExtension::ToDeliveryUrl(const std::string& address) {
 
 std::string MusicInfoExtension::GetWebUrl(const std::string& regionPrefix) {
     const auto& tables = TableHelper::AllTables();
-    if (!tables.WebUrlPath || !tables.WebUrlPath->Has("name", regionPrefix)) return "";
-    const std::string& row = tables.WebUrlPath->GetValue("name", regionPrefix).Webpath;
+    if (!tables.WebUrlPath) return "";
+    const auto* found = RowNamed(*tables.WebUrlPath, regionPrefix);
+    if (!found) return "";
+    const std::string& row = found->Webpath;
     if (IsBlank(row)) return "";
     if (StartsWith(row, kDeliveryPlaceholder))
         return DeliveryBase() + row.substr(std::char_traits<char>::length(kDeliveryPlaceholder));

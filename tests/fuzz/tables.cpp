@@ -32,10 +32,9 @@ void Lookups() {
     Quietly([&] { t.FindTableMusicTableByName("all"); });
     Quietly([&] { AllTables::GetLink("AAKey", "name", std::vector<std::string>{"US", " ", "BR"}); });
     LanguageManager::Instance()->GetValueToKey("AD");
-    // An index that points past the rows is a lookup fault (out_of_range)
-    // for these as well.
-    Quietly([&] { MusicInfoExtension::GetWebUrl("US"); });
-    Quietly([&] { MusicInfoExtension::LocalClipKey("US001.mp3"); });
+    // Song addresses read a bad table as no row: nothing may escape them.
+    MusicInfoExtension::GetWebUrl("US");
+    MusicInfoExtension::LocalClipKey("US001.mp3");
 }
 } // namespace
 

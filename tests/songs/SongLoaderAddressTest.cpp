@@ -15,6 +15,8 @@ namespace {
 
 using songloadertest::Song;
 using songloadertest::SongLoaderTest;
+using songloadertest::PackRow;
+using songloadertest::TableOf;
 
 TEST_F(SongLoaderTest, AWebSongIsAddressedOnTheDeliveryBaseWithCacheFilesInTheDownloadFolders) {
     std::string cdn = server.Url("");
@@ -112,6 +114,25 @@ TEST_F(SongLoaderTest, ThePreviewStartIsReadAsMillisecondsAndAnythingElseIsZero)
         SCOPED_TRACE(text);
         EXPECT_FLOAT_EQ(MusicClipInfo::ListenOffsetOf(text), seconds);
     }
+}
+
+// A table file that keys a name to a position past its rows leaves that song
+// without a pack file or a beat-map folder instead of stopping the catalogue.
+TEST_F(SongLoaderTest, ANameKeyedPastTheTableRowsGivesNoAddress) {
+    nlohmann::json tables;
+    nlohmann::json clips = TableOf({PackRow(1, "US001.mp3", "Clip/US001", "US")});
+    clips["StringKeys"]["name"]["US001.mp3"] = 7;
+    tables["localClip"] = clips;
+    nlohmann::json web = TableOf({{{"Id", 1}, {"Name", "US"}, {"Localpath", ""}, {"Webpath", "{cdn}/musicjson/US/"}}});
+    web["StringKeys"]["name"]["US"] = 3;
+    tables["WebUrlPath"] = web;
+    Norvane::Excel2Json::Export::TableHelper::CreateAllTable(tables.dump(), false);
+
+    EXPECT_EQ(MusicInfoExtension::LocalClipKey("US001.mp3"), std::nullopt);
+    EXPECT_EQ(MusicInfoExtension::GetWebUrl("US"), "");
+    MusicItem us001 = Song("US001", "{cdn}/bgm/US001.mp3", "", "US001.json");
+    EXPECT_EQ(MusicClipInfo(us001).AddressType, AddressType::Http);
+    EXPECT_FALSE(MusicJsonInfo(us001).UrlIsValid());
 }
 
 // The query and fragment are part of the address but never of the cache
