@@ -14,7 +14,7 @@
 
 namespace engine {
 class Camera;
-class Prefab;
+struct Prefab;
 class Texture2D;
 } // namespace engine
 namespace engine::ui {

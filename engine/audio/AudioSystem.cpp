@@ -115,6 +115,13 @@ bool AudioSystem::Decode(const std::string& bytes, AudioClip::Pcm& out, std::str
         error = "the sound file is too large";
         return false;
     }
+    // The decoder also takes forms we never play (a WAVE without its RIFF
+    // header, AIFF, ...), whose declared sizes no check here has read: only
+    // the three kinds the game plays reach it.
+    if (AudioClip::TypeFromBytes(bytes) == AudioType::UNKNOWN) {
+        error = "the sound file is not MP3, Ogg Vorbis or WAV";
+        return false;
+    }
     if (!WavIsWhole(bytes, error)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // Closed here: the mixer does not free the stream on every failure path.

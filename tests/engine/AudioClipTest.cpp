@@ -73,6 +73,14 @@ TEST(AudioClipTest, BytesThatAreNoSoundFailOnceAndStaySilent) {
     engine::AudioClip silent("silent", testsupport::MakeWav({}, 8000), engine::AudioType::WAV);
     EXPECT_FALSE(silent.LoadAudioData());
     EXPECT_TRUE(log.Contains("no samples"));
+
+    // A WAVE without its RIFF header, declaring a data chunk of 2.8 GB, is
+    // refused before the decoder sizes its buffer by it.
+    std::string headless = testsupport::MakeWav({0.1f, 0.2f}, 8000).substr(8);
+    headless.replace(headless.find("data") + 4, 4, "\x90\xd6\x19\xaa");
+    engine::AudioClip forged("forged", headless, engine::AudioType::WAV);
+    EXPECT_FALSE(forged.LoadAudioData());
+    EXPECT_TRUE(log.Contains("not MP3, Ogg Vorbis or WAV"));
 }
 
 TEST(AudioClipTest, TypeFromBytesReadsTheSignature) {
