@@ -22,7 +22,9 @@ fi
 for preset in ${presets[*]}; do
   if [ "$preset" = fuzz ]; then
     echo "== fuzz targets, ${FUZZ_SECONDS:-10} s each"
-    tests/fuzz/run.sh "${FUZZ_SECONDS:-10}"
+    # One fixed seed, so a run here retraces the same inputs and a red one
+    # can be replayed; wider searches use run.sh with fresh seeds.
+    FUZZ_SEED=${FUZZ_SEED:-1} tests/fuzz/run.sh "${FUZZ_SECONDS:-10}"
     continue
   fi
   echo "== $preset build"

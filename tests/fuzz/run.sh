@@ -5,7 +5,8 @@
 # at a time (default: half the processors). What a run finds (crash-*, leak-*,
 # timeout-*, with the log) is kept in build/fuzz/findings/<target>/; the
 # inputs a run adds to the corpus stay in build/fuzz/corpus/<target>/, never
-# in the committed seeds. Exits non-zero when any target fails, after
+# in the committed seeds. FUZZ_SEED fixes libFuzzer's random seed (default:
+# a fresh one each run). Exits non-zero when any target fails, after
 # printing the inputs run per target.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -38,7 +39,7 @@ run_one() {
   # as a hang.
   if ASAN_OPTIONS=detect_leaks=1:leak_check_at_exit=0:allocator_may_return_null=1 \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-     "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+     "$bin/fuzz_$name" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
        -print_final_stats=1 -artifact_prefix="$findings/" \
        "$corpus" "tests/fuzz/corpus/$name" >"$findings/log.txt" 2>&1; then
     echo ok >"$findings/status"
