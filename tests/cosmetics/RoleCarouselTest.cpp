@@ -16,6 +16,7 @@
 #include "foundation/EventCenter.h"
 #include "sdk/LoadingAD.h"
 #include "sdk/SdkUiContent.h"
+#include "tests/sdk/AdvertOverlay.h"
 #include "tests/support/EngineTest.h"
 
 using engine::GameObject;
@@ -31,9 +32,7 @@ protected:
         EngineTest::SetUp();
         RegisterSdkUiContent();
         engine::SceneManager::Register("Role", [] {
-            GameObject* canvas = engine::ui::CreateUI("Canvas");
-            canvas->AddComponent<engine::ui::Canvas>();
-            engine::Instantiate(*engine::Resources::LoadTemplate("Prefabs/LoadingAD"), canvas->transform());
+            testsupport::CanvasWithAdvertOverlay();
         });
         engine::SceneManager::LoadSceneNow("Role");
         engine::Host::Behaviour().videoFill = engine::HostBehaviour::Fill{engine::HostBehaviour::Fill::Mode::Ready, 0};

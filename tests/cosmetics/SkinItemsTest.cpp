@@ -25,6 +25,7 @@
 #include "run/ScoreManager.h"
 #include "sdk/LoadingAD.h"
 #include "sdk/SdkUiContent.h"
+#include "tests/sdk/AdvertOverlay.h"
 #include "tests/support/EngineTest.h"
 
 using engine::GameObject;
@@ -183,9 +184,7 @@ protected:
         EngineTest::SetUp();
         RegisterSdkUiContent();
         engine::SceneManager::Register("Ads", [] {
-            GameObject* canvas = engine::ui::CreateUI("Canvas");
-            canvas->AddComponent<engine::ui::Canvas>();
-            engine::Instantiate(*engine::Resources::LoadTemplate("Prefabs/LoadingAD"), canvas->transform());
+            testsupport::CanvasWithAdvertOverlay();
         });
         engine::SceneManager::LoadSceneNow("Ads");
         engine::Host::Behaviour().videoFill = engine::HostBehaviour::Fill{engine::HostBehaviour::Fill::Mode::Ready, 0};

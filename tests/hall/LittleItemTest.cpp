@@ -28,6 +28,7 @@
 #include "sdk/SdkUiContent.h"
 #include "sdk/VeskAdsManager.h"
 #include "tests/engine/AudioTestClips.h"
+#include "tests/sdk/AdvertOverlay.h"
 #include "tests/songs/CatalogueFixture.h"
 
 namespace {
@@ -41,12 +42,9 @@ protected:
         CatalogueTest::SetUp();
         RegisterSdkUiContent();
         engine::SceneManager::Register("Hall", [] {
-            engine::GameObject* canvas = engine::ui::CreateUI("Canvas");
-            canvas->AddComponent<engine::ui::Canvas>();
+            LoadingAD* ad = testsupport::CanvasWithAdvertOverlay();
             auto* hall = engine::GameObject::Create("HallCNManager")->AddComponent<HallCNManager>();
-            engine::GameObject* ad =
-                engine::Instantiate(*engine::Resources::LoadTemplate("Prefabs/LoadingAD"), canvas->transform());
-            hall->loadAD = engine::Ref<LoadingAD>(ad->GetComponent<LoadingAD>());
+            hall->loadAD = engine::Ref<LoadingAD>(ad);
         });
         engine::SceneManager::Register("GameResult", [] { engine::GameObject::Create("ResultRoot"); });
         engine::SceneManager::Register("LoadGame", [] { engine::GameObject::Create("LoadGameRoot"); });

@@ -17,6 +17,7 @@
 #include "sdk/LoadingAD.h"
 #include "sdk/SdkUiContent.h"
 #include "sdk/VeskAdsManager.h"
+#include "tests/sdk/AdvertOverlay.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -32,9 +33,7 @@ protected:
         EngineTest::SetUp();
         RegisterSdkUiContent();
         engine::SceneManager::Register("AdScene", [] {
-            engine::GameObject* canvas = engine::ui::CreateUI("Canvas");
-            canvas->AddComponent<engine::ui::Canvas>();
-            engine::Instantiate(*engine::Resources::LoadTemplate("Prefabs/LoadingAD"), canvas->transform());
+            testsupport::CanvasWithAdvertOverlay();
         });
         engine::SceneManager::Register("Elsewhere", [] {});
         engine::SceneManager::LoadSceneNow("AdScene");
