@@ -77,10 +77,7 @@ ui::Text* BuildCard(GameObject& root, SkinItem& card, bool hearts) {
 
 void BuildReveal(GameObject& root) {
     Transform* t = root.transform();
-    ui::RectTransform* rt = Rect(&root);
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    Rect(&root)->StretchToParent();
     // Hidden and letting touches through until the first reveal.
     auto* group = root.AddComponent<ui::CanvasGroup>();
     group->alpha = 0.0f;
@@ -93,8 +90,7 @@ void BuildReveal(GameObject& root) {
     panel->mat = glow;
 
     ui::Image* shade = Picture("bg", t, {0, 0}, {0, 0}, true);
-    Rect(shade->gameObject())->anchorMin = {0, 0};
-    Rect(shade->gameObject())->anchorMax = {1, 1};
+    Rect(shade->gameObject())->StretchToParent();
     shade->color = {0.0f, 0.0f, 0.0f, 0.8f};
 
     GameObject* beams = Node("Animjt", t, {0, 0}, {1080, 600});

@@ -36,9 +36,7 @@ GameObject* Box(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 si
 
 ui::Text* Caption(Transform* parent, const char* name, const std::string& text) {
     GameObject* go = ui::CreateUI(name, parent);
-    Rect(go)->anchorMin = {0, 0};
-    Rect(go)->anchorMax = {1, 1};
-    Rect(go)->sizeDelta = {0, 0};
+    Rect(go)->StretchToParent();
     auto* t = go->AddComponent<ui::Text>();
     t->text = text;
     t->fontSize = 36;

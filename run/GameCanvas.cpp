@@ -62,13 +62,7 @@ GameObject* Node(const char* name, Transform* parent, glm::vec2 pos = {0, 0}, gl
     return go;
 }
 
-void Stretch(GameObject* go) {
-    RectTransform* rt = Rect(go);
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    rt->anchoredPosition = glm::vec2(0.0f);
-}
+void Stretch(GameObject* go) { Rect(go)->StretchToParent(); }
 
 engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
     auto* image = go->AddComponent<engine::ui::Image>();

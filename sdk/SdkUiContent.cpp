@@ -39,13 +39,7 @@ constexpr int kToastSortingOrder = 30000; // above every page
 
 RectTransform* Rect(GameObject& go) { return static_cast<RectTransform*>(go.transform()); }
 
-void Stretch(GameObject& go) {
-    RectTransform* rt = Rect(go);
-    rt->anchorMin = glm::vec2(0.0f);
-    rt->anchorMax = glm::vec2(1.0f);
-    rt->sizeDelta = glm::vec2(0.0f);
-    rt->anchoredPosition = glm::vec2(0.0f);
-}
+void Stretch(GameObject& go) { Rect(go)->StretchToParent(); }
 
 GameObject* Child(GameObject& parent, const char* name, glm::vec2 size, glm::vec2 position = glm::vec2(0.0f)) {
     GameObject* go = engine::ui::CreateUI(name, parent.transform());

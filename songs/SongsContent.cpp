@@ -27,12 +27,7 @@ const glm::vec2 kScreen{1080.0f, 1920.0f};
 
 ui::RectTransform* Rect(GameObject* go) { return static_cast<ui::RectTransform*>(go->transform()); }
 
-void Stretch(GameObject* go) {
-    auto* r = Rect(go);
-    r->anchorMin = {0, 0};
-    r->anchorMax = {1, 1};
-    r->sizeDelta = {0, 0};
-}
+void Stretch(GameObject* go) { Rect(go)->StretchToParent(); }
 
 GameObject* Box(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
     GameObject* go = ui::CreateUI(name, parent);

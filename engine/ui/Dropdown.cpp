@@ -11,12 +11,7 @@ namespace {
 
 RectTransform* Rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
-void Stretch(RectTransform* rt) {
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    rt->anchoredPosition = glm::vec2(0.0f);
-}
+void Stretch(RectTransform* rt) { rt->StretchToParent(); }
 
 void OverlayCanvas(GameObject* go, int order) {
     auto* c = go->AddComponent<Canvas>();

@@ -93,6 +93,13 @@ glm::vec2 RectTransform::offsetMin() const { return anchoredPosition.value() - s
 
 glm::vec2 RectTransform::offsetMax() const { return anchoredPosition.value() + sizeDelta * (1.0f - pivot); }
 
+void RectTransform::StretchToParent() {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    sizeDelta = {0.0f, 0.0f};
+    anchoredPosition = glm::vec2(0.0f);
+}
+
 void RectTransform::SetOffsetMin(glm::vec2 value) {
     glm::vec2 change = value - offsetMin();
     sizeDelta -= change;

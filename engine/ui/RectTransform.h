@@ -46,6 +46,8 @@ public:
     glm::vec2 offsetMax() const;
     void SetOffsetMin(glm::vec2 value);
     void SetOffsetMax(glm::vec2 value);
+    // Fills the parent rectangle exactly: anchors at its corners, no offsets.
+    void StretchToParent();
 
     // Moves this object among its siblings; later siblings draw on top.
     void SetSiblingIndex(int index);
