@@ -81,20 +81,35 @@ engine::ui::Text* Words(GameObject* go, const std::string& text, int fontSize, b
     return t;
 }
 
-engine::ui::Text* Label(const char* name, Transform* parent, const std::string& text, int fontSize,
-                        glm::vec2 pos = {0, 0}, glm::vec2 size = {600, 80}) {
-    return Words(Node(name, parent, pos, size), text, fontSize);
+// A text of the language table: rewritten whenever the language changes.
+engine::ui::Text* Said(GameObject* go, const char* key, int fontSize) {
+    engine::ui::Text* t = Words(go, "", fontSize);
+    go->AddComponent<SetTextStr>()->SettingKey(key);
+    return t;
 }
 
-engine::ui::Button* MakeButton(const char* name, Transform* parent, const std::string& label, glm::vec2 pos,
-                               glm::vec2 size, glm::vec4 color = kAccent, glm::vec2 anchor = {0.5f, 0.5f}) {
+engine::ui::Text* Label(const char* name, Transform* parent, const char* key, int fontSize, glm::vec2 pos = {0, 0},
+                        glm::vec2 size = {600, 80}) {
+    return Said(Node(name, parent, pos, size), key, fontSize);
+}
+
+struct Caption {
+    const char* text = nullptr;
+    bool key = false; // a key of the language table, else a sign shown as it stands
+};
+Caption Key(const char* key) { return {key, true}; }
+Caption Sign(const char* sign) { return {sign, false}; }
+
+engine::ui::Button* MakeButton(const char* name, Transform* parent, Caption label, glm::vec2 pos, glm::vec2 size,
+                               glm::vec4 color = kAccent, glm::vec2 anchor = {0.5f, 0.5f}) {
     GameObject* go = Node(name, parent, pos, size, anchor);
     auto* button = go->AddComponent<engine::ui::Button>();
     button->targetGraphic = Picture(go, color, true);
-    if (!label.empty()) {
+    if (label.text) {
         GameObject* text = engine::ui::CreateUI("Text", go->transform());
         Stretch(text);
-        Words(text, label, 36);
+        if (label.key) Said(text, label.text, 36);
+        else Words(text, label.text, 36);
     }
     return button;
 }
@@ -125,8 +140,8 @@ engine::ui::Slider* MakeSlider(const char* name, Transform* parent, glm::vec2 po
 void BuildTopBar(GameObject* page) {
     Transform* t = page->transform();
     auto* bar = page->AddComponent<TopPar>();
-    bar->back = MakeButton("back", t, "<", {bar->backwai, -80}, {110, 110}, kGrey, {0.0f, 1.0f});
-    engine::ui::Text* best = Label("highScore", t, "", 40, {-120, -80}, {300, 70});
+    bar->back = MakeButton("back", t, Sign("<"), {bar->backwai, -80}, {110, 110}, kGrey, {0.0f, 1.0f});
+    engine::ui::Text* best = Words(Node("highScore", t, {-120, -80}, {300, 70}), "", 40);
     Rect(best->gameObject())->anchorMin = Rect(best->gameObject())->anchorMax = {1.0f, 1.0f};
     best->transform()->localScale = glm::vec3(0.0f);
     bar->highScore = best;
@@ -144,13 +159,13 @@ tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     auto* start = page->AddComponent<StartInit>();
     GameObject* lrvi = Node("lrvi", t, {start->lrviwai, 200}, kSideButton, {0.0f, 0.5f});
     start->lrvi = Rect(lrvi);
-    start->lrSpeed = MakeButton("lrSpeed", lrvi->transform(), "Speed", {0, 0}, kSideButton);
+    start->lrSpeed = MakeButton("lrSpeed", lrvi->transform(), Key("Game_Speed"), {0, 0}, kSideButton);
     GameObject* rolepar = Node("rolepar", t, {start->rolewai, 200}, kSideButton, {1.0f, 0.5f});
     start->rolepar = Rect(rolepar);
-    start->roleChoose = MakeButton("roleChoose", rolepar->transform(), "Skin", {0, 0}, kSideButton);
+    start->roleChoose = MakeButton("roleChoose", rolepar->transform(), Key("Game_Skin"), {0, 0}, kSideButton);
     GameObject* adhpp = Node("adhpp", t, {start->hpwai, 20}, kSideButton, {1.0f, 0.5f});
     start->adhpp = Rect(adhpp);
-    start->addHP = MakeButton("addHP", adhpp->transform(), "+2", {0, 0}, kSideButton);
+    start->addHP = MakeButton("addHP", adhpp->transform(), Sign("+2"), {0, 0}, kSideButton);
 
     GameObject* tipss = Node("tipss", t, {0, -420}, kHint);
     tipss->transform()->localScale = glm::vec3(0.0f);
@@ -160,7 +175,7 @@ tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     GameObject* tipTextGo = Node("tipText", hintGo->transform(), {0, 220}, {700, 80});
     Words(tipTextGo, "", 40);
     auto* binder = tipTextGo->AddComponent<SetTextStr>();
-    Label("hand", hintGo->transform(), "Touch and drag to start", 42);
+    Label("hand", hintGo->transform(), "Game_Start_Hint", 42);
     auto* arrows = tipss->AddComponent<showParAnim>();
     for (const bool left : {true, false}) {
         GameObject* arrow = Node(left ? "jtl" : "jtr", tipss->transform(), left ? arrows->LPOS : arrows->RPOS, {90, 90});
@@ -188,16 +203,16 @@ void BuildRevivePage(GameObject* page) {
     Picture(page, kDim, true);
     auto* revive = page->AddComponent<Remake>();
     GameObject* title = Node("tipss", t, {0, revive->tipwai}, {900, 140}, {0.5f, 1.0f});
-    Words(title, "Continue?", 64);
+    Said(title, "Game_Revive_Title", 64);
     revive->tipss = Rect(title);
 
     GameObject* adss = Node("adss", t, {0, -250}, kWideButton);
     adss->transform()->localScale = glm::vec3(0.0f);
     revive->adss = Rect(adss);
-    engine::ui::Button* cont = MakeButton("adunlock", adss->transform(), "", {0, 0}, kWideButton);
+    engine::ui::Button* cont = MakeButton("adunlock", adss->transform(), {}, {0, 0}, kWideButton);
     GameObject* contText = engine::ui::CreateUI("Text", cont->transform());
     Stretch(contText);
-    Words(contText, "Revive", 44);
+    Said(contText, "Game_Revive", 44);
     GameObject* icon = Node("ADIcon", cont->transform(), {-150, 0}, {80, 60});
     Picture(icon, {1.0f, 1.0f, 1.0f, 1.0f});
     revive->adunlock = cont;
@@ -205,16 +220,16 @@ void BuildRevivePage(GameObject* page) {
     GameObject* backs = Node("backs", t, {0, -450}, {300, 100});
     backs->transform()->localScale = glm::vec3(0.0f);
     revive->backs = Rect(backs);
-    revive->back = MakeButton("back", backs->transform(), "No, thanks", {0, 0}, {300, 100}, kGrey);
+    revive->back = MakeButton("back", backs->transform(), Key("Game_Revive_No"), {0, 0}, {300, 100}, kGrey);
 
     GameObject* circles = Node("circles", t, {0, 150}, {360, 360});
     circles->transform()->localScale = glm::vec3(0.0f);
     auto* ring = Picture(Node("circle", circles->transform(), {0, 0}, {360, 360}), kCyan);
     ring->type = engine::ui::Image::Type::Filled;
     revive->circles = Rect(circles);
-    revive->WaitNum = Label("WaitNum", t, "4", 120, {0, 150}, {200, 160});
-    revive->ReviveTip = Rect(Label("ReviveTip", t, "Free revive", 40, {0, -120})->gameObject());
-    revive->Protect = Rect(Label("Protect", t, "Full hearts again", 36, {0, -60})->gameObject());
+    revive->WaitNum = Words(Node("WaitNum", t, {0, 150}, {200, 160}), "4", 120);
+    revive->ReviveTip = Rect(Label("ReviveTip", t, "Game_Revive_Free", 40, {0, -120})->gameObject());
+    revive->Protect = Rect(Label("Protect", t, "Game_Revive_Protect", 36, {0, -60})->gameObject());
 }
 
 GameUI* BuildHud(GameObject* page) {
@@ -241,7 +256,7 @@ GameUI* BuildHud(GameObject* page) {
     gauge->material->SetFloat("_Glow", 1.0f);
     auto* dian = Node("dian", skillGame->transform(), {0, 0}, {140, 140})->AddComponent<engine::ParticleSystem>();
     GameObject* skillTipGo = Node("skillTip", t, {-224, -107}, {300, 80}, {0.0f, 0.5f});
-    Words(skillTipGo, "SKILL!", 48);
+    Said(skillTipGo, "Game_Skill", 48);
     skillTipGo->SetActive(false);
 
     GameObject* tipGo = Node("perfectTip", t, {0, 300}, {420, 120});
@@ -252,7 +267,7 @@ GameUI* BuildHud(GameObject* page) {
     auto* sparks = Node("perfectTipLizi", tipGo->transform(), {0, 0}, {420, 120})->AddComponent<engine::ParticleSystem>();
     tipGo->SetActive(false);
 
-    engine::ui::Button* pause = MakeButton("puase", t, "II", {-90, -90}, {110, 110}, kGrey, {1.0f, 1.0f});
+    engine::ui::Button* pause = MakeButton("puase", t, Sign("II"), {-90, -90}, {110, 110}, kGrey, {1.0f, 1.0f});
 
     GameObject* coinGo = Node("coin", t, {0, 520}, {260, 90});
     GameObject* coinBg = Node("coinbg", coinGo->transform(), {0, 0}, {260, 90});
@@ -294,35 +309,35 @@ GameUI* BuildHud(GameObject* page) {
 
 // The two settings tabs share their frame: child 0 the panel, child 1 the
 // confirm button's holder.
-GameObject* TabFrame(GameObject* page, const char* title, engine::ui::Button*& confirm, float confirmX) {
+GameObject* TabFrame(GameObject* page, const char* titleKey, engine::ui::Button*& confirm, float confirmX) {
     Picture(page, kDim, true);
     GameObject* bg = Node("Bg", page->transform(), {0, DialogPanel::kOutY}, {900, 900});
     Picture(bg, kPanel, true);
-    Label("Title", bg->transform(), title, 52, {0, 370});
+    Label("Title", bg->transform(), titleKey, 52, {0, 370});
     GameObject* holder = Node("Comfirm", page->transform(), {confirmX, -560}, kWideButton);
-    confirm = MakeButton("comfirm", holder->transform(), "OK", {0, 0}, kWideButton);
+    confirm = MakeButton("comfirm", holder->transform(), Key("Game_Set_Confirm"), {0, 0}, kWideButton);
     holder->SetActive(false);
     return bg;
 }
 
 LRoffset* BuildSensitivityPage(GameObject* page) {
     engine::ui::Button* confirm = nullptr;
-    GameObject* bg = TabFrame(page, "Sensitivity", confirm, 41.0f);
+    GameObject* bg = TabFrame(page, "Game_Sensitivity", confirm, 41.0f);
     Transform* b = bg->transform();
     GameObject* presets = Node("Btn", b, {0, 150}, {800, 150});
     const char* names[3] = {"low", "middle", "high"};
     const char* marks[3] = {"Cs", "Cs1", "Cs2"};
-    const char* labels[3] = {"Low", "Middle", "High"};
+    const char* labels[3] = {"Game_Low", "Game_Middle", "Game_High"};
     for (int i = 0; i < 3; ++i) {
-        engine::ui::Button* preset = MakeButton(names[i], presets->transform(), labels[i], {-260.0f + 260.0f * i, 0}, {220, 110}, kGrey);
+        engine::ui::Button* preset = MakeButton(names[i], presets->transform(), Key(labels[i]), {-260.0f + 260.0f * i, 0}, {220, 110}, kGrey);
         GameObject* mark = Node(marks[i], preset->transform(), {0, -70}, {200, 12});
         Picture(mark, kAccent);
         mark->SetActive(false);
     }
-    Label("valueText", b, "15.00", 48, {0, 0}, {300, 80});
+    Words(Node("valueText", b, {0, 0}, {300, 80}), "15.00", 48);
     engine::ui::Slider* slider = MakeSlider("value", b, {0, -100}, {700, 40}, true);
-    engine::ui::Button* close = MakeButton("close", b, "X", {390, 390}, {90, 90}, kGrey);
-    engine::ui::Button* tab = MakeButton("openVib", b, "Effects", {200, 260}, {260, 90}, kGrey);
+    engine::ui::Button* close = MakeButton("close", b, Sign("X"), {390, 390}, {90, 90}, kGrey);
+    engine::ui::Button* tab = MakeButton("openVib", b, Key("Game_Effects"), {200, 260}, {260, 90}, kGrey);
     auto* lr = page->AddComponent<LRoffset>();
     lr->comfirm = confirm;
     lr->close = close;
@@ -333,21 +348,22 @@ LRoffset* BuildSensitivityPage(GameObject* page) {
 
 void BuildSwitchPage(GameObject* page, LRoffset* lr) {
     engine::ui::Button* confirm = nullptr;
-    GameObject* bg = TabFrame(page, "Effects", confirm, 32.59998f);
+    GameObject* bg = TabFrame(page, "Game_Effects", confirm, 32.59998f);
     Transform* b = bg->transform();
     auto* switches = page->AddComponent<sliderBtn>();
     const char* names[2] = {"hitEffect", "screenShake"};
-    const char* labels[2] = {"Hit effects", "Screen shake"};
+    const char* labels[2] = {"Game_Hit_Effect", "Game_Screen_Shake"};
+    const char* rows[2] = {"hitEffectLabel", "screenShakeLabel"};
     for (int i = 0; i < 2; ++i) {
         const float y = 120.0f - 200.0f * i;
-        Label(labels[i], b, labels[i], 40, {-180, y}, {400, 80});
-        engine::ui::Button* button = MakeButton(names[i], b, "", {250, y}, {200, 90}, kGrey);
+        Label(rows[i], b, labels[i], 40, {-180, y}, {400, 80});
+        engine::ui::Button* button = MakeButton(names[i], b, {}, {250, y}, {200, 90}, kGrey);
         // The knob only shows the state; the press goes to the switch.
         engine::ui::Slider* knob = MakeSlider("Slider", button->transform(), {0, 0}, {180, 70}, false);
         knob->gameObject()->GetComponent<engine::ui::Image>()->raycastTarget = false;
         switches->objs[i] = button;
     }
-    switches->offOpen = MakeButton("openLR", b, "Sensitivity", {-200, 260}, {260, 90}, kGrey);
+    switches->offOpen = MakeButton("openLR", b, Key("Game_Sensitivity"), {-200, 260}, {260, 90}, kGrey);
     switches->comfirm = confirm;
     switches->lroo = lr;
 }
@@ -357,14 +373,14 @@ void BuildPausePage(GameObject* page) {
     Picture(page, kDim, true);
     auto* pause = page->AddComponent<PuaseUI>();
     GameObject* text = Node("text", t, {0, 300}, {800, 140});
-    Words(text, "Paused", 72);
+    Said(text, "Game_Paused", 72);
     text->transform()->localScale = glm::vec3(0.0f);
     pause->text = Rect(text);
     GameObject* resumert = Node("resumert", t, {0, -50}, kWideButton);
     resumert->transform()->localScale = glm::vec3(0.0f);
     pause->resumert = Rect(resumert);
-    pause->resume = MakeButton("resume", resumert->transform(), "Resume", {0, 0}, kWideButton);
-    pause->stop = MakeButton("stop", t, "End run", {0, -260}, kWideButton, kGrey);
+    pause->resume = MakeButton("resume", resumert->transform(), Key("Game_Resume"), {0, 0}, kWideButton);
+    pause->stop = MakeButton("stop", t, Key("Game_End_Run"), {0, -260}, kWideButton, kGrey);
 }
 } // namespace
 

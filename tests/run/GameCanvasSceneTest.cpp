@@ -7,7 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Press.h"
+#include "engine/ui/Text.h"
 #include "foundation/EventCenter.h"
+#include "foundation/LanguageManager.h"
 #include "run/GameCanvas.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/GameUIManager.h"
@@ -85,5 +87,52 @@ TEST_F(GameCanvasSceneTest, NoTouchStartsTheRunWhileAHardSongsWarningPlays) {
     ASSERT_TRUE(ui::TryPress(kStartHintPath).ok);
     Step(90);
     EXPECT_TRUE(Role::Instance()->isGame);
+}
+
+// The pages' own words come from the language table and follow a switch of
+// the language; signs and numbers stay as they are.
+TEST_F(GameCanvasSceneTest, ThePagesWordsFollowTheLanguage) {
+    BootToGame();
+    struct Case {
+        const char* path;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"Canvas/StartInit/tipss/tips/hand", "Touch and drag to start", "按住并拖动开始"},
+        {"Canvas/StartInit/lrvi/lrSpeed/Text", "Speed", "灵敏度"},
+        {"Canvas/Remake/tipss", "Continue?", "要继续吗？"},
+        {"Canvas/Remake/adss/adunlock/Text", "Revive", "复活"},
+        {"Canvas/Remake/backs/back/Text", "No, thanks", "不用了"},
+        {"Canvas/Remake/ReviveTip", "Free revive", "免费复活"},
+        {"Canvas/GameUI/skillTip", "SKILL!", "技能！"},
+        {"Canvas/LRoffset/Bg/Title", "Sensitivity", "操控灵敏度"},
+        {"Canvas/LRoffset/Bg/Btn/middle/Text", "Middle", "中"},
+        {"Canvas/LRoffset/Comfirm/comfirm/Text", "OK", "确定"},
+        {"Canvas/sliderBtn/Bg/screenShakeLabel", "Screen shake", "屏幕震动"},
+        {"Canvas/PuaseUI/text", "Paused", "已暂停"},
+        {"Canvas/PuaseUI/resumert/resume/Text", "Resume", "继续"},
+        {"Canvas/PuaseUI/stop/Text", "End run", "结束本局"},
+        {"Canvas/GameUI/puase/Text", "II", "II"},
+        {"Canvas/Remake/WaitNum", "4", "4"},
+    };
+    auto shown = [](const char* path) {
+        // Hidden objects too: the canvas answers for every page.
+        Transform* t = GameObject::Find("Canvas")->transform()->Find(std::string(path).substr(7));
+        ui::Text* text = t ? t->gameObject()->GetComponent<ui::Text>() : nullptr;
+        return text ? text->text : std::string("<none>");
+    };
+    LanguageManager* language = LanguageManager::Instance();
+    ASSERT_NE(language, nullptr);
+    language->SetLanguageType(EnumLanguageType::Chinese);
+    // Texts of objects still hidden take the language when they first show.
+    for (const char* hidden : {"GameUI/skillTip", "LRoffset/Comfirm"})
+        GameObject::Find("Canvas")->transform()->Find(hidden)->gameObject()->SetActive(true);
+    language->SetLanguageType(EnumLanguageType::English);
+    for (const Case& c : cases) EXPECT_EQ(shown(c.path), c.english) << c.path;
+    language->SetLanguageType(EnumLanguageType::Chinese);
+    for (const Case& c : cases) EXPECT_EQ(shown(c.path), c.chinese) << c.path;
+    language->SetLanguageType(EnumLanguageType::English);
+    EXPECT_EQ(shown("Canvas/PuaseUI/text"), "Paused");
 }
 } // namespace
