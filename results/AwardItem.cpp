@@ -21,8 +21,10 @@
 #include "run/GetPointPath.h"
 
 namespace {
-// Canvas units per world unit where the chest stands, for the coins' burst.
-constexpr float kBurstUnit = 50.0f;
+// How far in front of the camera the chest's canvas stands, in world units:
+// the plane a card's screen point is lifted to before its coins scatter along
+// the world's right and up axes.
+constexpr float kPlaneDistance = 100.0f;
 
 engine::ui::RectTransform* Rect(engine::Transform* t) { return dynamic_cast<engine::ui::RectTransform*>(t); }
 
@@ -42,6 +44,21 @@ glm::vec2 AlongPath(glm::vec2 start, const std::vector<glm::vec3>& points, float
     return glm::mix(from, glm::vec2(points[piece]), at - static_cast<float>(piece));
 }
 } // namespace
+
+glm::vec2 AwardItem::BurstPoint(engine::Camera* cam, engine::ui::Canvas* cv, glm::vec2 cardScreen, float rx,
+                                 float ry) {
+    engine::ui::RectTransform* area = cv ? Rect(cv->transform()) : nullptr;
+    if (!area) return cardScreen;
+    const glm::vec2 card = area->ScreenToLocal(cardScreen);
+    if (!cam) return card;
+    // The card's point in the world: its screen point on the canvas plane.
+    const glm::vec3 world = cam->ScreenToWorldPoint(glm::vec3(cardScreen, kPlaneDistance));
+    const glm::vec3 moved = world + glm::vec3(1, 0, 0) * rx + glm::vec3(0, 1, 0) * ry;
+    const glm::vec3 back = cam->WorldToScreenPoint(moved);
+    // Behind the camera there is no burst point: the coin stays on the card.
+    if (back.z <= 0.0f) return card;
+    return area->ScreenToLocal(glm::vec2(back));
+}
 
 glm::vec2 AwardItem::ControlBand(float b, float k, float c) {
     if (b < c) return b >= k ? glm::vec2(c + 60, c + 120) : glm::vec2(b - 120, b - 60);
@@ -114,6 +131,7 @@ void AwardItem::FlyCoins(int pick) {
     MoneyPar* counter = maneyPar.get();
     CoinPool* pool = coinP.get();
     engine::ui::Canvas* cv = canvas.get();
+    engine::Camera* cam = camera ? camera.get() : engine::Camera::main();
     if (counter) counter->Anim();
     const glm::vec2 c = counter ? glm::vec2(counter->PosCoin()) : glm::vec2(0.0f);
     const glm::vec2 k = CanvasPoint(cv, Rect(transform()));
@@ -130,7 +148,7 @@ void AwardItem::FlyCoins(int pick) {
         }
         const float rx = engine::Random::Range(-2.0f, 2.0f);
         const float ry = engine::Random::Range(-2.0f, 2.0f);
-        const glm::vec2 b = k + glm::vec2(rx, ry) * kBurstUnit;
+        const glm::vec2 b = BurstPoint(cam, cv, Rect(transform())->ScreenPivot(), rx, ry);
         const glm::vec2 band = ControlBand(b.x, k.x, c.x);
         const float cx = engine::Random::Range(band.x, band.y);
         const float cy = engine::Random::Range(std::min(k.y, c.y), std::max(k.y, c.y));

@@ -64,6 +64,10 @@ public:
     // The x band the control point is drawn in, from the burst point b, the
     // card k and the counter c.
     static glm::vec2 ControlBand(float b, float k, float c);
+    // Where a coin bursts to: the card's screen point lifted into the world
+    // in front of the camera, moved rx and ry along the world's right and up,
+    // and brought back through the camera onto the canvas (its own space).
+    static glm::vec2 BurstPoint(engine::Camera* cam, engine::ui::Canvas* cv, glm::vec2 cardScreen, float rx, float ry);
 
 private:
     void FlyCoins(int pick);

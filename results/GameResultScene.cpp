@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SecurePrefs.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Sequence.h"
@@ -32,6 +31,7 @@
 #include "results/AwardSlider.h"
 #include "results/MonoGameResultNextButtonLightEffect.h"
 #include "results/ResultMusic.h"
+#include "results/ResultSkinGift.h"
 #include "run/ScoreManager.h"
 #include "sdk/BannerType.h"
 #include "sdk/PelmoSdk.h"
@@ -90,10 +90,7 @@ void GameResultScene::Awake() {
         if (auto* g = b->targetGraphic.get()) color_button_return_original = g->color;
         b->gameObject()->SetActive(false);
     }
-    if (auto* w = weapons.get()) {
-        const int index = player ? player->WeaponIndex() : 0;
-        if (index >= 0 && index < w->childCount()) w->GetChild(index)->gameObject()->SetActive(true);
-    }
+    Dress().ShowWeapon(player ? player->WeaponIndex() : 0, true);
     result = player && player->gameResult == kWin;
     timenow = timefast = engine::Time::time();
     GetGift();
@@ -293,29 +290,14 @@ void GameResultScene::LoseResult() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EnumSound::fail, 1.0f, false, 0.0f);
 }
 
-void GameResultScene::ChangeFaceMat(int faceIndex, bool win) {
-    const auto& tables = TableHelper::AllTables();
-    if (!tables.Face || !tables.Face->Has("index", faceIndex)) return;
-    auto material = engine::Material::Load("Face/" + std::to_string(faceIndex) + (win ? "" : "lose"));
-    if (tables.FindTableFaceByIndex(faceIndex).IsDouble) {
-        if (auto* r = tou.get()) r->sharedMaterial = material;
-    } else if (auto* r = touNoDouble.get()) {
-        r->sharedMaterial = material;
-    }
-}
+void GameResultScene::ChangeFaceMat(int faceIndex, bool win) { Dress().ChangeFaceMat(faceIndex, win); }
 
 void GameResultScene::SetCloth() {
     PlayerCenter* player = PlayerCenter::Instance();
-    const auto& tables = TableHelper::AllTables();
-    const int index = player ? player->ClothIndex() : 0;
-    if (!tables.Cloths || !tables.Cloths->Has("index", index)) return;
-    const std::string& model = tables.FindTableClothsByIndex(index).ModelType;
-    engine::MeshRenderer* chosen = model == "DQ" ? DQ.get() : model == "CK" ? CK.get() : model == "DK" ? DK.get() : nullptr;
-    if (!chosen) return;
-    chosen->sharedMaterial = engine::Material::Load("Cloth/" + std::to_string(index));
-    for (engine::MeshRenderer* body : {DQ.get(), CK.get(), DK.get()})
-        if (body) body->gameObject()->SetActive(body == chosen);
+    Dress().SetCloth(player ? player->ClothIndex() : 0);
 }
+
+ResultRoleDress GameResultScene::Dress() const { return {tou, touNoDouble, DQ, CK, DK, weapons}; }
 
 bool GameResultScene::TakeLeave() {
     // One press leaves; a second one inside the delay schedules nothing.
@@ -495,63 +477,31 @@ void GameResultScene::UnlockTables() {
     if (slider) slider->Init(already, gift->Finish, true, open);
 }
 
-bool GameResultScene::ShouldReveal(const std::string& key, int index) const {
-    if (Owned(key)) return false;
-    const auto& tables = TableHelper::AllTables();
-    if (key.rfind("weapon", 0) == 0) return tables.Weapons && tables.Weapons->Has("index", index);
-    if (key.rfind("Cloth", 0) == 0) return tables.Cloths && tables.Cloths->Has("index", index);
-    return tables.Face && tables.Face->Has("index", index) && tables.FindTableFaceByIndex(index).IsDouble;
-}
-
 void GameResultScene::SetWeaponByIndex(int index) {
-    const std::string key = "weapon" + std::to_string(index);
-    if (!ShouldReveal(key, index)) return;
-    const auto& tables = TableHelper::AllTables();
-    engine::Prefs::SetInt(key, 1);
-    UnLockAnimPanel* reveal = unlockpanel.get();
-    if (!reveal) return;
-    reveal->actionWp = [this, index] {
+    ResultSkinGift::Give(SkinKind::Weapon, index, unlockpanel.get(), [this, index] {
         PlayerCenter* player = PlayerCenter::Instance();
-        if (auto* w = weapons.get()) {
-            const int old = player ? player->WeaponIndex() : 0;
-            if (old >= 0 && old < w->childCount()) w->GetChild(old)->gameObject()->SetActive(false);
-            if (index >= 0 && index < w->childCount()) w->GetChild(index)->gameObject()->SetActive(true);
-        }
+        Dress().ShowWeapon(player ? player->WeaponIndex() : 0, false);
+        Dress().ShowWeapon(index, true);
         if (player) player->SetWeaponIndex(index);
         UseDone();
-    };
-    reveal->SetImgWepon(tables.FindTableWeaponsByIndex(index));
+    });
 }
 
 void GameResultScene::SetClothByIndex(int index) {
-    const std::string key = "Cloth" + std::to_string(index);
-    if (!ShouldReveal(key, index)) return;
-    const auto& tables = TableHelper::AllTables();
-    engine::Prefs::SetInt(key, 1);
-    UnLockAnimPanel* reveal = unlockpanel.get();
-    if (!reveal) return;
-    reveal->actionCt = [this, index] {
+    ResultSkinGift::Give(SkinKind::Cloth, index, unlockpanel.get(), [this, index] {
         if (PlayerCenter* player = PlayerCenter::Instance()) player->SetClothIndex(index);
         SetCloth();
         UseDone();
-    };
-    reveal->SetImgCloth(tables.FindTableClothsByIndex(index));
+    });
 }
 
 void GameResultScene::SetFaceByIndex(int index) {
-    const std::string key = "face" + std::to_string(index);
-    if (!ShouldReveal(key, index)) return;
-    const auto& tables = TableHelper::AllTables();
-    engine::Prefs::SetInt(key, 1);
-    UnLockAnimPanel* reveal = unlockpanel.get();
-    if (!reveal) return;
-    reveal->actionFc = [this, index] {
+    ResultSkinGift::Give(SkinKind::Face, index, unlockpanel.get(), [this, index] {
         PlayerCenter* player = PlayerCenter::Instance();
         if (player) player->SetFaceIndex(index);
         ChangeFaceMat(index, player && player->gameResult == kWin);
         UseDone();
-    };
-    reveal->SetImgFace(tables.FindTableFaceByIndex(index));
+    });
 }
 
 void GameResultScene::UseDone() {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "foundation/SceneState.h"
+#include "results/ResultRoleDress.h"
 #include "songs/MusicItem.h"
 
 namespace engine {
@@ -137,7 +138,7 @@ public:
 private:
     bool TakeLeave();
     void Leave(const std::string& scene, bool closeFirst);
-    bool ShouldReveal(const std::string& key, int index) const;
+    ResultRoleDress Dress() const;
     // After a revealed skin was put on: report it and go on to the next song.
     void UseDone();
 

@@ -222,7 +222,7 @@ namespace GameResultSceneBuilder {
 void Build() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
-    camera->AddComponent<engine::Camera>();
+    auto* view = camera->AddComponent<engine::Camera>();
 
     GameObject* root = GameObject::Create("GameResultScene");
     // The root's own components first, so it is the scene's root object.
@@ -239,6 +239,7 @@ void Build() {
     GameObject* roleView = Node("roleshow", canvas, {scene->rolewai, 250}, {400, 600});
     scene->roleshow = Rect(roleView);
     BuildChest(scene, canvas, cv);
+    scene->award_panel->Camera = view; // the chest's coins burst through it
     if (const engine::Prefab* reveal = engine::Resources::LoadTemplate(kUnLockAnimPanelTemplate))
         scene->unlockpanel = engine::Instantiate(*reveal, canvas)->GetComponent<UnLockAnimPanel>();
     BuildRole(scene);

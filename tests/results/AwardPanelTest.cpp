@@ -2,6 +2,10 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -191,4 +195,28 @@ TEST_F(AwardPanelTest, TheControlPointBand) {
     EXPECT_EQ(AwardItem::ControlBand(0, 10, 100), glm::vec2(-120, -60));
     EXPECT_EQ(AwardItem::ControlBand(100, 50, 100), glm::vec2(160, 220));
     EXPECT_EQ(AwardItem::ControlBand(100, 150, 0), glm::vec2(-120, -60));
+}
+
+// The burst goes through the camera: the world's right is the screen's right
+// for a camera looking ahead, its left for one turned round; ±2 world units at
+// the canvas plane (100 ahead, 60° view, 1920 high) are 2 / (100 tan 30°) of
+// half the screen's height.
+TEST_F(AwardPanelTest, TheBurstPointIsTheCardMovedInTheWorldSeenThroughTheCamera) {
+    GameObject* canvasGo = ui::CreateUI("Canvas");
+    auto* canvas = canvasGo->AddComponent<ui::Canvas>();
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    const glm::vec2 card{540, 960};
+    const float px = 2.0f / (100.0f * std::tan(glm::radians(30.0f))) * 960.0f;
+    const glm::vec2 ahead = AwardItem::BurstPoint(cam, canvas, card, 2, -2);
+    EXPECT_NEAR(ahead.x, px, 0.05f);
+    EXPECT_NEAR(ahead.y, -px, 0.05f);
+    EXPECT_EQ(AwardItem::BurstPoint(cam, canvas, card, 0, 0), glm::vec2(0.0f));
+
+    cam->transform()->localRotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    const glm::vec2 turned = AwardItem::BurstPoint(cam, canvas, card, 2, 0);
+    EXPECT_NEAR(turned.x, -px, 0.05f);
+    EXPECT_NEAR(turned.y, 0.0f, 0.05f);
+
+    // Without a camera the coin bursts nowhere: it stays on the card.
+    EXPECT_EQ(AwardItem::BurstPoint(nullptr, canvas, {640, 900}, 2, 2), glm::vec2(100, -60));
 }

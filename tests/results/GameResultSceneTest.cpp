@@ -227,3 +227,52 @@ TEST_F(GameResultSceneTest, AnalyticsOfAWin) {
         EXPECT_EQ(Analytics(), c.lines);
     }
 }
+
+// A lost result and each button's events, both schemas, byte for byte.
+TEST_F(GameResultSceneTest, AnalyticsOfALossAndOfTheButtons) {
+    SceneManager::Register("LoadGame", [] {});
+    SceneManager::Register("Game", [] {});
+    SceneManager::Register("Hall", [] {});
+    struct Case {
+        const char* name;
+        int schema;
+        bool win;
+        const char* button; // none: the screen's own events
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"loss", 1, false, nullptr,
+         {R"({"eventName":"level","data":{"level_time":0.0,"level_name":"Played Song"},"level":10})",
+          R"({"eventName":"obtain","data":{"name":"金币","num":40,"scence":"失败"},"level":10})",
+          R"({"eventName":"ue","data":{"view_show":"失败"},"level":10})"}},
+        {"loss", 0, false, nullptr,
+         {R"({"eventName":"level","data":{"level_time":0.0,"level_name":"Played Song"},"level":10})",
+          R"({"eventName":"game_result_v2","data":{"action":"view_show","view_state":"lose","music_name":"Played Song","music_number":2},"level":10})"}},
+        {"next after a win", 1, true, "Canvas/next",
+         {R"({"eventName":"ue","data":{"button":"开始游戏","view_show":"胜利"},"level":10})"}},
+        {"next after a win", 0, true, "Canvas/next",
+         {R"({"eventName":"game_result_v2","data":{"action":"playnext_click","view_state":"win","music_name":"Next Song"},"level":10})"}},
+        {"retry after a loss", 1, false, "Canvas/next",
+         {R"({"eventName":"ue","data":{"button":"重新挑战","view_show":"失败"},"level":10})"}},
+        {"retry after a loss", 0, false, "Canvas/next",
+         {R"({"eventName":"game_result_v2","data":{"action":"playnext_adclick","view_state":"lose","next_state":"show_next_free","music_name":"Played Song"},"level":10})"}},
+        {"return after a loss", 1, false, "Canvas/button_return",
+         {R"({"eventName":"ue","data":{"button":"返回","view_show":"失败"},"level":10})"}},
+        {"return after a win", 0, true, "Canvas/button_return", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " schema " + std::to_string(c.schema));
+        VeskAdsManager::dotType = static_cast<decltype(VeskAdsManager::dotType)>(c.schema);
+        SecurePrefs::SetInt("already_award", 0); // no chest over the buttons
+        ClearAnalytics();
+        PlayerCenter::Instance()->LevelRealTime = Time::realtimeSinceStartup();
+        Settle({.win = c.win});
+        if (c.button) {
+            Step(60 * 5); // both buttons in and taking touches
+            ClearAnalytics();
+            ui::Press(c.button);
+        }
+        EXPECT_EQ(Analytics(), c.lines);
+        Step(30); // the way out taken
+    }
+}

@@ -81,6 +81,10 @@ protected:
                 lines.push_back(line);
         return lines;
     }
+    static void ClearAnalytics() {
+        engine::Files::Flush();
+        engine::Files::WriteAtomic(engine::Host::AnalyticsPath(), "");
+    }
     static int Count(const std::vector<std::string>& lines, const std::string& part) {
         int n = 0;
         for (const auto& l : lines) n += l.find(part) != std::string::npos;

@@ -1,0 +1,39 @@
+#include "results/ResultRoleDress.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/tables/TableHelper.h"
+
+using Norvane::Excel2Json::Export::TableHelper;
+
+void ResultRoleDress::ChangeFaceMat(int faceIndex, bool win) const {
+    const auto& tables = TableHelper::AllTables();
+    if (!tables.Face || !tables.Face->Has("index", faceIndex)) return;
+    auto material = engine::Material::Load("Face/" + std::to_string(faceIndex) + (win ? "" : "lose"));
+    if (!material) return;
+    if (tables.FindTableFaceByIndex(faceIndex).IsDouble) {
+        if (auto* r = tou.get()) r->sharedMaterial = material;
+    } else if (auto* r = touNoDouble.get()) {
+        r->sharedMaterial = material;
+    }
+}
+
+void ResultRoleDress::SetCloth(int clothIndex) const {
+    const auto& tables = TableHelper::AllTables();
+    if (!tables.Cloths || !tables.Cloths->Has("index", clothIndex)) return;
+    const std::string& model = tables.FindTableClothsByIndex(clothIndex).ModelType;
+    engine::MeshRenderer* chosen = model == "DQ" ? DQ.get() : model == "CK" ? CK.get() : model == "DK" ? DK.get() : nullptr;
+    if (!chosen) return;
+    if (auto material = engine::Material::Load("Cloth/" + std::to_string(clothIndex))) chosen->sharedMaterial = material;
+    for (engine::MeshRenderer* body : {DQ.get(), CK.get(), DK.get()})
+        if (body) body->gameObject()->SetActive(body == chosen);
+}
+
+void ResultRoleDress::ShowWeapon(int index, bool shown) const {
+    engine::Transform* w = weapons.get();
+    if (w && index >= 0 && index < w->childCount()) w->GetChild(index)->gameObject()->SetActive(shown);
+}
