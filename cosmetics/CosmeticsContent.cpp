@@ -5,6 +5,8 @@
 
 #include "cosmetics/ClothItem.h"
 #include "cosmetics/FaceItem.h"
+#include "cosmetics/HallChangeContent.h"
+#include "cosmetics/SkinUiParts.h"
 #include "cosmetics/UnLockAnimPanel.h"
 #include "cosmetics/WeaponItem.h"
 #include "engine/anim/ParticleSystem.h"
@@ -22,6 +24,10 @@
 using engine::GameObject;
 using engine::Transform;
 namespace ui = engine::ui;
+using skinui::Node;
+using skinui::Picture;
+using skinui::Rect;
+using skinui::Words;
 
 namespace {
 
@@ -29,29 +35,6 @@ namespace {
 constexpr glm::vec2 kCardSize{200.0f, 250.0f};
 constexpr glm::vec2 kRevealPicture{420.0f, 420.0f};
 constexpr glm::vec2 kBeamSize{900.0f, 160.0f};
-
-ui::RectTransform* Rect(GameObject* go) { return static_cast<ui::RectTransform*>(go->transform()); }
-
-GameObject* Node(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = ui::CreateUI(name, parent);
-    ui::RectTransform* rt = Rect(go);
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return go;
-}
-
-ui::Image* Picture(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, bool catchesTouches = false) {
-    auto* image = Node(name, parent, pos, size)->AddComponent<ui::Image>();
-    image->raycastTarget = catchesTouches;
-    return image;
-}
-
-ui::Text* Words(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, int fontSize) {
-    auto* text = Node(name, parent, pos, size)->AddComponent<ui::Text>();
-    text->fontSize = fontSize;
-    text->alignment = ui::TextAnchor::MiddleCenter;
-    return text;
-}
 
 // The card of one item: picture, lock, selection glow, rarity badge, bonus,
 // the "hot"/"new" marker and the "wait" look of the card for items to come.
@@ -107,12 +90,7 @@ void BuildReveal(GameObject& root) {
     Node("持续", t, {0, 147}, {10, 10})->AddComponent<engine::ParticleSystem>();
     Node("eff", t, {0, 147}, {10, 10})->AddComponent<engine::ParticleSystem>();
 
-    GameObject* use = Node("UseBtn", t, {0, -420}, {360, 120});
-    use->AddComponent<ui::Image>()->color = {0.2f, 0.75f, 0.35f, 1.0f};
-    use->AddComponent<ui::Button>();
-    use->AddComponent<SoundButtonTool>();
-    ui::Text* label = Words("Text", use->transform(), {0, 0}, {360, 120}, 40);
-    label->gameObject()->AddComponent<SetTextStr>()->Key = "Use";
+    skinui::LabelButton("UseBtn", t, {0, -420}, {360, 120}, "Use", {0.2f, 0.75f, 0.35f, 1.0f});
 
     GameObject* close = Node("Close", t, {440, 820}, {110, 110});
     close->AddComponent<ui::Image>()->color = {0.9f, 0.9f, 0.9f, 1.0f};
@@ -145,4 +123,5 @@ void RegisterCosmeticsContent() {
         },
         true);
     engine::Resources::RegisterTemplate(kUnLockAnimPanelTemplate, BuildReveal, true);
+    RegisterHallChangeTemplates();
 }
