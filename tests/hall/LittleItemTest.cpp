@@ -145,7 +145,6 @@ TEST_F(LittleItemTest, BeginStartsTheSongOnceWithItsAnalytics) {
 TEST_F(LittleItemTest, CoinUnlockChecksTheWalletAtThePress) {
     engine::GameObject* popup = engine::GameObject::Create("CoinLess");
     engine::GameObject::DontDestroyOnLoad(popup);
-    popup->SetActive(false);
     auto* shortage = popup->AddComponent<CoinLess>();
     LittleItem* row = Row("US004", "coin,video", "100");
     row->coinless = engine::Ref<engine::GameObject>(popup);
@@ -154,7 +153,7 @@ TEST_F(LittleItemTest, CoinUnlockChecksTheWalletAtThePress) {
     // One coin short: the pop-up opens with the song, nothing else changes.
     wallet->SetCoinNum(99);
     Click(row->coinBtn);
-    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_TRUE(shortage->IsOpen());
     EXPECT_EQ(shortage->item.musicId, "US004");
     EXPECT_EQ(wallet->CoinNum(), 99);
     EXPECT_EQ(Buttons(row), "01110");

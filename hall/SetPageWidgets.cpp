@@ -1,0 +1,74 @@
+#include "hall/SetPageWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace SetPageWidgets {
+
+engine::ui::RectTransform* Rect(engine::GameObject* go) { return static_cast<engine::ui::RectTransform*>(go->transform()); }
+
+engine::GameObject* Node(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size) {
+    engine::GameObject* go = engine::ui::CreateUI(name, parent);
+    engine::ui::RectTransform* rt = Rect(go);
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+}
+
+engine::ui::Image* Picture(engine::GameObject* go, glm::vec4 color, bool raycast) {
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::ui::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
+                        glm::vec2 pos, glm::vec2 size) {
+    auto* t = Node(name, parent, pos, size)->AddComponent<engine::ui::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = engine::ui::TextAnchor::MiddleCenter;
+    return t;
+}
+
+engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,
+                               glm::vec4 color, const std::string& caption, int fontSize) {
+    engine::GameObject* go = Node(name, parent, pos, size);
+    auto* button = go->AddComponent<engine::ui::Button>();
+    button->targetGraphic = engine::Ref<engine::ui::Graphic>(Picture(go, color, true));
+    if (!caption.empty()) Label("Text", go->transform(), caption, fontSize, {0, 0}, size);
+    return button;
+}
+
+engine::ui::Slider* MakeSlider(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,
+                               glm::vec4 track, glm::vec4 fill, glm::vec2 handle) {
+    engine::GameObject* go = Node(name, parent, pos, size);
+    auto* slider = go->AddComponent<engine::ui::Slider>();
+    slider->targetGraphic = engine::Ref<engine::ui::Graphic>(Picture(go, track, true));
+    engine::GameObject* fillArea = Node("Fill", go->transform(), {0, 0}, {0, 0});
+    Picture(fillArea, fill);
+    engine::ui::RectTransform* fr = Rect(fillArea);
+    fr->anchorMin = {0, 0};
+    fr->anchorMax = {0, 1};
+    slider->fillRect = engine::Ref<engine::ui::RectTransform>(fr);
+    engine::GameObject* knob = Node("Handle", go->transform(), {0, 0}, handle);
+    Picture(knob, {1, 1, 1, 1});
+    engine::ui::RectTransform* hr = Rect(knob);
+    hr->anchorMin = {0, 0.5f};
+    hr->anchorMax = {0, 0.5f};
+    slider->handleRect = engine::Ref<engine::ui::RectTransform>(hr);
+    slider->SetValueWithoutNotify(0);
+    return slider;
+}
+
+engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::ui::CreateUI(name, parent);
+    Rect(go)->StretchToParent();
+    return go;
+}
+
+} // namespace SetPageWidgets
