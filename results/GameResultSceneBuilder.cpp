@@ -40,6 +40,9 @@ constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr glm::vec4 kStar{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr int kChestCoins = 30; // icons made up front for the chest's flights
 constexpr int kWeaponModels = 8; // one model per row of the weapon table
+// The score row sits below the star badges (they hang 250 below the top,
+// 120 tall) with room for the new-best badges at its right.
+constexpr float kScoreRowY = 520.0f;
 // Where the role stands in front of the result camera.
 constexpr glm::vec3 kRolePlace{0.0f, 0.0f, 4.0f};
 
@@ -77,7 +80,7 @@ engine::ui::Button* MakeButton(const char* name, Transform* parent, glm::vec2 po
 }
 
 void BuildScores(GameResultScene* scene, Transform* canvas) {
-    GameObject* row = Node("scoreRow", canvas, {scene->scoreTAnimX, 620}, {700, 120});
+    GameObject* row = Node("scoreRow", canvas, {scene->scoreTAnimX, kScoreRowY}, {700, 120});
     scene->scoreTrans.push_back(Rect(row));
     scene->score = Label("score", row->transform(), "0", 72, {0, 0});
     GameObject* best = Node("newBest", row->transform(), {300, 40}, {160, 60});

@@ -239,12 +239,17 @@ GameUI* BuildHud(GameObject* page) {
     engine::ui::Slider* bar = MakeSlider("slider", sliderGame->transform(), {0, -40}, {700, 30}, false);
     GameObject* starsGo = Node("stars", sliderGame->transform(), {0, -40}, {700, 60});
 
+    // Slid by its left edge (anchored x 0 shown, 100 hidden), so the pivot
+    // is its top-left corner and the number never starts off the screen.
     GameObject* scoreGo = Node("Score", t, {100, -170}, {400, 90}, {0.0f, 1.0f});
+    Rect(scoreGo)->pivot = {0.0f, 1.0f};
     Words(scoreGo, "", 64);
     GameObject* addGo = Node("addScore", scoreGo->transform(), {0, -70}, {300, 60});
     Words(addGo, "", 40);
 
+    // Slid by its left edge too (anchored x 34.4 shown, -27 hidden).
     GameObject* skillGame = Node("skillGame", t, {-27, 300}, {140, 140}, {0.0f, 0.0f});
+    Rect(skillGame)->pivot = {0.0f, 0.5f};
     GameObject* glowGo = Node("skillBgLight", skillGame->transform(), {0, 0}, {160, 160});
     auto* glow = Picture(glowGo, {1.0f, 0.9f, 0.4f, 0.5f});
     GameObject* gaugeGo = Node("skill", skillGame->transform(), {0, 0}, {140, 140});

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -245,29 +246,33 @@ void BuildLevelTip(GameScriptNodeManager& registry) {
     }
 }
 
+// A backdrop picture of the sky drawn behind the road (its canvas sorts
+// below 0), each part sized and given its picture here.
+engine::ui::Image* Backdrop(const char* name, engine::Transform* parent, const char* picture, glm::vec2 pos,
+                            glm::vec2 size) {
+    GameObject* go = engine::ui::CreateUI(name, parent);
+    auto* rect = static_cast<engine::ui::RectTransform*>(go->transform());
+    rect->anchoredPosition = pos;
+    rect->sizeDelta = size;
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite = engine::Texture2D::Load(picture);
+    image->raycastTarget = false;
+    return image;
+}
+
 void BuildBackground(Role& role) {
     GameObject* root = engine::ui::CreateUI("BgCanvas");
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = -10;
-    GameObject* bg3 = engine::ui::CreateUI("bg3", root->transform());
-    bg3->AddComponent<engine::ui::Image>();
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(bg3->transform());
-    rect->anchoredPosition = {0.0f, 150.0f};
+    engine::ui::Image* sky = Backdrop("bg3", root->transform(), "RunArt/sky", {0.0f, L::kSkyY}, L::kSkySize);
+    auto* rect = sky->rectTransform();
     role.bg3 = rect;
     auto* bounce = root->AddComponent<BgTwoVibAndColor>();
     bounce->myrectT = rect;
-    GameObject* moon = engine::ui::CreateUI("yue", bg3->transform());
-    moon->AddComponent<engine::ui::Image>();
-    bounce->yue = moon->transform();
-    GameObject* flash = engine::ui::CreateUI("flash", bg3->transform());
-    flash->AddComponent<engine::ui::Image>();
-    flash->AddComponent<LightFlash>();
-    GameObject* glow = engine::ui::CreateUI("glow", bg3->transform());
-    glow->AddComponent<engine::ui::Image>();
-    glow->AddComponent<GlowControl>();
-    GameObject* frame = engine::ui::CreateUI("frameLight", bg3->transform());
-    frame->AddComponent<engine::ui::Image>();
-    frame->AddComponent<LGCONTROL>();
+    Backdrop("glow", rect, "RunArt/halo", L::kMoonAt, L::kMoonHaloSize)->gameObject()->AddComponent<GlowControl>();
+    bounce->yue = Backdrop("yue", rect, "RunArt/moon", L::kMoonAt, L::kMoonSize)->transform();
+    Backdrop("flash", rect, "RunArt/band", L::kHorizonAt, L::kHorizonBandSize)->gameObject()->AddComponent<LightFlash>();
+    Backdrop("frameLight", rect, "RunArt/glint", {0.0f, 0.0f}, L::kGlintSize)->gameObject()->AddComponent<LGCONTROL>();
 }
 
 void BuildScenery(GameScriptNodeManager& registry) {

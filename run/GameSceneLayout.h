@@ -55,4 +55,15 @@ inline constexpr float kLevelTipSeconds = 2.0f;
 inline constexpr int kWeaponModels = 12;
 // The flying coin icon.
 inline constexpr glm::vec2 kCoinIconSize{60.0f, 60.0f};
+// The sky behind the road: taller than the screen, so that the intro's move
+// of its anchored y (150 to 132) and its bounces never show an edge; the
+// horizon's band sits where the road's far end meets it after the intro.
+inline constexpr float kSkyY = 150.0f;
+inline constexpr glm::vec2 kSkySize{1200.0f, 2300.0f};
+inline constexpr glm::vec2 kMoonAt{250.0f, 620.0f};
+inline constexpr glm::vec2 kMoonSize{200.0f, 200.0f};
+inline constexpr glm::vec2 kMoonHaloSize{460.0f, 460.0f};
+inline constexpr glm::vec2 kHorizonAt{0.0f, 250.0f};
+inline constexpr glm::vec2 kHorizonBandSize{1200.0f, 160.0f};
+inline constexpr glm::vec2 kGlintSize{36.0f, 36.0f};
 } // namespace GameSceneLayout

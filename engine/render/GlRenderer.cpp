@@ -329,12 +329,60 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, bottom, box.width, box.height);
 
+    // The interface's triangles go up once; the backdrop canvases are drawn
+    // before the 3-D pass, the rest on top of it.
+    auto tu = SteadyClock::now();
+    if (m.atlas.dirty()) {
+        glBindTexture(GL_TEXTURE_2D, m.atlasTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RGBA, GL_UNSIGNED_BYTE,
+                        m.atlas.pixels().data());
+        m.atlas.MarkClean();
+    }
+    if (!ui.vertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, m.uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)), ui.vertices.data(),
+                     GL_STREAM_DRAW);
+    }
+    const int behind = std::clamp(ui.behindScene, 0, static_cast<int>(ui.batches.size()));
+    auto drawUi = [&](int from, int to) {
+        if (from >= to) return;
+        glUseProgram(m.uiProgram);
+        glUniform2f(m.uCanvas, box.canvas.x, box.canvas.y);
+        glUniform1i(glGetUniformLocation(m.uiProgram, "uTex"), 0);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(m.uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.uiVbo);
+        glActiveTexture(GL_TEXTURE0);
+        float ppu = box.PixelsPerUnit();
+        for (int i = from; i < to; ++i) {
+            const UiBatch& b = ui.batches[static_cast<std::size_t>(i)];
+            // Clips are canvas rectangles; the canvas's own edge always clips.
+            glm::ivec4 sc{box.x, bottom, box.width, box.height};
+            if (b.clipped) {
+                int x0 = box.x + static_cast<int>(std::floor(b.clip.x * ppu));
+                int y0 = bottom + static_cast<int>(std::floor(b.clip.y * ppu));
+                int x1 = box.x + static_cast<int>(std::ceil((b.clip.x + b.clip.z) * ppu));
+                int y1 = bottom + static_cast<int>(std::ceil((b.clip.y + b.clip.w) * ppu));
+                sc = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            }
+            glScissor(sc.x, sc.y, sc.z, sc.w);
+            glBindTexture(GL_TEXTURE_2D, b.texture ? m.Texture(b.texture) : m.atlasTexture);
+            glDrawArrays(GL_TRIANGLES, b.first, b.count);
+            ++stats_.uiDrawCalls;
+        }
+        glBindVertexArray(0);
+        glScissor(box.x, bottom, box.width, box.height);
+    };
+
     // The 3-D pass.
-    auto t0 = SteadyClock::now();
     Camera* camera = Camera::main();
     glm::vec4 background = camera ? camera->backgroundColor : kCanvasBackground;
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawUi(0, behind);
+    auto t0 = SteadyClock::now();
     if (camera) {
         std::vector<SceneItem> opaque, blended;
         glm::vec3 eye = camera->transform()->position();
@@ -423,46 +471,11 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
     auto t1 = SteadyClock::now();
 
     // The interface pass on top.
-    if (m.atlas.dirty()) {
-        glBindTexture(GL_TEXTURE_2D, m.atlasTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RGBA, GL_UNSIGNED_BYTE,
-                        m.atlas.pixels().data());
-        m.atlas.MarkClean();
-    }
-    if (!ui.vertices.empty()) {
-        glUseProgram(m.uiProgram);
-        glUniform2f(m.uCanvas, box.canvas.x, box.canvas.y);
-        glUniform1i(glGetUniformLocation(m.uiProgram, "uTex"), 0);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(m.uiVao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.uiVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)), ui.vertices.data(),
-                     GL_STREAM_DRAW);
-        glActiveTexture(GL_TEXTURE0);
-        float ppu = box.PixelsPerUnit();
-        for (const UiBatch& b : ui.batches) {
-            // Clips are canvas rectangles; the canvas's own edge always clips.
-            glm::ivec4 sc{box.x, bottom, box.width, box.height};
-            if (b.clipped) {
-                int x0 = box.x + static_cast<int>(std::floor(b.clip.x * ppu));
-                int y0 = bottom + static_cast<int>(std::floor(b.clip.y * ppu));
-                int x1 = box.x + static_cast<int>(std::ceil((b.clip.x + b.clip.z) * ppu));
-                int y1 = bottom + static_cast<int>(std::ceil((b.clip.y + b.clip.w) * ppu));
-                sc = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-            }
-            glScissor(sc.x, sc.y, sc.z, sc.w);
-            glBindTexture(GL_TEXTURE_2D, b.texture ? m.Texture(b.texture) : m.atlasTexture);
-            glDrawArrays(GL_TRIANGLES, b.first, b.count);
-            ++stats_.uiDrawCalls;
-        }
-        glBindVertexArray(0);
-    }
+    drawUi(behind, static_cast<int>(ui.batches.size()));
     stats_.uiVertices = static_cast<int>(ui.vertices.size());
     auto t2 = SteadyClock::now();
     stats_.sceneMs = Ms(t0, t1);
-    stats_.uiMs = Ms(t1, t2);
+    stats_.uiMs = Ms(tu, t0) + Ms(t1, t2);
     glDisable(GL_SCISSOR_TEST);
 }
 

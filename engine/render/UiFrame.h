@@ -23,13 +23,18 @@ struct UiBatch {
 struct UiFrame {
     std::vector<UiVertex> vertices;
     std::vector<UiBatch> batches;
+    // The first this many batches are drawn before the 3-D scene: the
+    // canvases sorted below 0 (a backdrop behind the world).
+    int behindScene = 0;
 
-    void Clear() { vertices.clear(), batches.clear(); }
+    void Clear() { vertices.clear(), batches.clear(), behindScene = 0; }
+    // What is added from now on is drawn over the 3-D scene.
+    void EndBehindScene() { behindScene = static_cast<int>(batches.size()); }
     // Closes the triangles added since `before` into the current batch.
     void Close(std::size_t before, const std::shared_ptr<Texture2D>& texture, bool clipped, glm::vec4 clip) {
         int added = static_cast<int>(vertices.size() - before);
         if (added == 0) return;
-        if (!batches.empty()) {
+        if (static_cast<int>(batches.size()) > behindScene) {
             UiBatch& last = batches.back();
             if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip) &&
                 last.first + last.count == static_cast<int>(before)) {

@@ -33,7 +33,8 @@ void Visit(std::vector<Entry>& out, int& depth, Transform* t, Canvas* canvas, bo
         if (!g->enabled()) continue;
         auto* rt = g->rectTransform();
         if (!rt || g->EffectiveColor().a <= 0.0f) continue;
-        out.push_back({{g, rt->GetScreenRect(), clip, clipped}, canvas->EffectiveSortingOrder(), d});
+        int order = canvas->EffectiveSortingOrder();
+        out.push_back({{g, rt->GetScreenRect(), clip, clipped, order}, order, d});
     }
     for (Transform* child : t->children()) Visit(out, depth, child, canvas, clipped, clip);
 }

@@ -14,6 +14,7 @@ struct DrawItem {
     Rect rect;
     Rect clip;
     bool clipped; // clip applies
+    int sortingOrder = 0; // of its canvas; below 0 it is drawn behind the 3-D scene
 };
 
 // Every visible graphic of the screen canvases, back to front: canvases by

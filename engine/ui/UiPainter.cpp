@@ -36,7 +36,12 @@ UiPainter::UiPainter(GlyphAtlas& atlas, float pixelsPerUnit, UiFrame& out)
 }
 
 void UiPainter::PaintCanvases() {
-    for (const DrawItem& item : CollectDrawList()) Paint(item);
+    bool behind = true;
+    for (const DrawItem& item : CollectDrawList()) {
+        if (behind && item.sortingOrder >= 0) out_.EndBehindScene(), behind = false;
+        Paint(item);
+    }
+    if (behind) out_.EndBehindScene();
 }
 
 void UiPainter::Paint(const DrawItem& item) {

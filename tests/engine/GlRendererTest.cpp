@@ -196,4 +196,30 @@ TEST_F(GlRendererTest, MeshesAreDrawnWhereTheCameraSeesThem) {
     EXPECT_EQ(glm::ivec3(p.AtCanvas(box, {540, 1800})), kBlack);
 }
 
+TEST_F(GlRendererTest, ACanvasSortedBelowZeroIsABackdropBehindTheScene) {
+    // The test canvas (order 0) holds only a small label at the bottom here.
+    canvas->GetComponent<ui::Image>()->color = {0, 0, 0, 0};
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->localPosition = {0, 0, -5};
+    camGo->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+    Mesh::Register("Meshes/TestBlock", [] { return MeshBuilder::Box({1, 1, 1}); });
+    GameObject* block = GameObject::Create("Block");
+    auto* mr = block->AddComponent<MeshRenderer>();
+    mr->SetMesh("Meshes/TestBlock");
+    mr->sharedMaterial = std::make_shared<Material>();
+    mr->sharedMaterial->shader = Material::Shader::Unlit;
+    mr->sharedMaterial->color = {0, 1, 0, 1};
+    GameObject* back = ui::CreateUI("Back");
+    Rt(back)->sizeDelta = ui::Canvas::kDefaultResolution;
+    back->AddComponent<ui::Canvas>()->sortingOrder = -10;
+    back->AddComponent<ui::Image>()->color = {1, 0, 0, 1};
+    Box("Front", canvas->transform(), {0, -800}, {200, 100})->AddComponent<ui::Image>()->color = {0, 0, 1, 1};
+
+    Pixels p = Render();
+    const Letterbox& box = renderer().letterbox();
+    EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(0, 0))), glm::ivec3(0, 255, 0)); // the block over the backdrop
+    EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(-400, 600))), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(0, -800))), glm::ivec3(0, 0, 255)); // the interface over both
+}
+
 } // namespace

@@ -1,0 +1,128 @@
+"""Pictures of the run's backdrop: the night sky behind the road, the moon,
+its halo, the horizon's flashing band and the small travelling light. Soft
+shapes in the palette of docs/LOOK.md, RGBA, written with zlib and struct only.
+
+    python3 tools/art/make_run_pictures.py          # writes data/RunArt/
+    python3 tools/art/make_run_pictures.py --check  # exits 1 when a file is out of date
+"""
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "skins"))
+from make_pictures import png  # noqa: E402  (one PNG writer for every picture tool)
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "data", "RunArt")
+
+# The palette (docs/LOOK.md).
+NIGHT = (14, 10, 38)
+DUSK = (58, 22, 92)
+HORIZON = (236, 84, 170)
+MOON = (255, 236, 200)
+
+
+def mix(a, b, t):
+    t = max(0.0, min(1.0, t))
+    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+
+def smooth(e0, e1, x):
+    t = max(0.0, min(1.0, (x - e0) / (e1 - e0)))
+    return t * t * (3 - 2 * t)
+
+
+# Where the road's far end meets the sky, from the top of the sky picture.
+HORIZON_V = 0.39
+
+
+def sky():
+    rng = random.Random(7)
+    stars = [(rng.random(), rng.random() * HORIZON_V * 0.95, 0.6 + rng.random() * 0.4) for _ in range(90)]
+    w, h = 216, 460
+
+    def pixel(x, y):
+        if y < HORIZON_V:
+            c = mix(NIGHT, DUSK, smooth(0.0, HORIZON_V, y) ** 1.6)
+        else:
+            c = mix(DUSK, NIGHT, smooth(HORIZON_V, 0.8, y))
+        # A warm band just above the horizon.
+        band = math.exp(-((y - HORIZON_V) / 0.035) ** 2)
+        c = mix(c, HORIZON, band * 0.55)
+        light = 0.0
+        for sx, sy, b in stars:
+            dx, dy = (x - sx) * w, (y - sy) * h
+            d2 = dx * dx + dy * dy
+            if d2 < 4.0:
+                light = max(light, b * (1.0 - d2 / 4.0))
+        c = mix(c, (255, 255, 255), light)
+        return c + (255,)
+
+    return w, h, pixel
+
+
+def moon():
+    def pixel(x, y):
+        d = math.hypot(x - 0.5, y - 0.5) * 2
+        # A disc with soft craters, edge anti-aliased.
+        crater = 0.0
+        for cx, cy, r in ((0.38, 0.42, 0.12), (0.6, 0.6, 0.08), (0.55, 0.33, 0.06)):
+            if math.hypot(x - cx, y - cy) < r:
+                crater = 0.12
+        a = 1.0 - smooth(0.92, 1.0, d)
+        c = mix(MOON, (220, 190, 170), crater + 0.25 * smooth(0.2, 1.0, d))
+        return c + (int(255 * a),)
+
+    return 128, 128, pixel
+
+
+def halo(colour, falloff):
+    def pixel(x, y):
+        d = math.hypot(x - 0.5, y - 0.5) * 2
+        a = max(0.0, 1.0 - d) ** falloff
+        return colour + (int(255 * a),)
+
+    return 64, 64, pixel
+
+
+def band():
+    def pixel(x, y):
+        a = math.exp(-((y - 0.5) / 0.22) ** 2) * (0.55 + 0.45 * math.sin(math.pi * x))
+        return HORIZON + (int(255 * a * 0.7),)
+
+    return 128, 32, pixel
+
+
+PICTURES = {
+    "sky": sky(),
+    "moon": moon(),
+    # Drawn with "_Glow" between 1 and 1.1, which doubles its colour: half bright.
+    "halo": halo((128, 118, 100), 1.8),
+    "band": band(),
+    "glint": halo((255, 255, 255), 2.5),
+}
+
+
+def main():
+    check = "--check" in sys.argv
+    stale = []
+    os.makedirs(OUT, exist_ok=True)
+    for name, (w, h, pixel) in PICTURES.items():
+        data = png(w, h, pixel)
+        path = os.path.join(OUT, name + ".png")
+        old = open(path, "rb").read() if os.path.exists(path) else None
+        if old == data:
+            continue
+        if check:
+            stale.append(path)
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+    if stale:
+        print("out of date:", *stale)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
