@@ -4,6 +4,7 @@
 #include "cosmetics/SkinOwnership.h"
 #include "cosmetics/SkinTables.h"
 #include "foundation/EventCenter.h"
+#include "foundation/PlayerCenter.h"
 
 RoleCarousel::RoleCarousel(SkinKind kind) : kind_(kind) {}
 
@@ -13,6 +14,7 @@ void RoleCarousel::Start(int cards) {
     Choose(selected_);
     buttons_ = Buttons{};
     buttons_.inUse = true;
+    ad_.Clear();
 }
 
 // The clothes put the in-use badge before ownership, the weapons and faces
@@ -73,6 +75,7 @@ bool RoleCarousel::PressAd(LoadingAD* overlay) {
         [this](const SkinRow& row) {
             if (row.Index == selected_) {
                 Equipped(row.Index);
+                if (unlocked) unlocked(row.Index);
                 if (changed) changed();
                 return;
             }
@@ -82,12 +85,30 @@ bool RoleCarousel::PressAd(LoadingAD* overlay) {
             SkinOwnership::Equip(kind_, row.Index, false);
             if (kind_ == SkinKind::Face) EventCenter::Dispatch(EventEnum::HPUI, std::any(0));
             if (!buttons_.ad) Row(selected_);
+            if (unlocked) unlocked(row.Index);
             if (changed) changed();
         });
 }
 
 void RoleCarousel::Back() {
-    selected_ = SkinOwnership::Equipped(kind_);
+    const int equipped = SkinOwnership::Equipped(kind_);
     highlighted_ = -1;
-    if (preview) preview(selected_);
+    if (!Choose(equipped)) {
+        selected_ = equipped;
+        if (preview) preview(equipped);
+    }
+    buttons_ = Buttons{};
+    buttons_.inUse = true;
+    ad_.Clear();
+}
+
+RoleCarousel::Bonus RoleCarousel::BonusOfChoice() const {
+    Bonus bonus;
+    float shown = SkinBonus::ShownBonus(kind_);
+    if (SkinOwnership::TryOn(kind_) != -1)
+        bonus.diff = SkinBonus::Diff(kind_, shown, SkinBonus::EquippedBonus(kind_));
+    PlayerCenter* player = PlayerCenter::Instance();
+    if (kind_ == SkinKind::Face && player && player->isadhp) shown += 2.0f;
+    bonus.total = SkinBonus::TotalText(kind_, shown);
+    return bonus;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cosmetics/SkinAdUnlock.h"
+#include "cosmetics/SkinBonus.h"
 #include "cosmetics/SkinKind.h"
 
 class LoadingAD;
@@ -30,6 +31,8 @@ public:
     std::function<void(int)> preview;
     // The button row changed on its own (an advert completed).
     std::function<void()> changed;
+    // An advert unlocked item i (before `changed`).
+    std::function<void(int)> unlocked;
 
     // Selects the equipped item, dresses the character in it and shows only
     // the in-use badge. `cards` is the strip's card count.
@@ -47,8 +50,20 @@ public:
     // item is taken at the press: an advert completing after another card
     // was chosen unlocks and equips the item it was watched for.
     bool PressAd(LoadingAD* overlay);
-    // Back: the selection and the character return to the equipped item.
+    // Back: the equipped item is selected again as at the start (the
+    // character wears it, only the in-use badge shows), so a preview left
+    // with back neither stays highlighted nor keeps its button row.
     void Back();
+
+    // The bonus panel's figures for the kind: the total with the bonus of
+    // the item tried on (the face total 2 higher while the start page's
+    // extra hearts are bought), and the tried-on item's difference from the
+    // equipped one; no difference while nothing is tried on.
+    struct Bonus {
+        std::string total;
+        SkinBonus::Difference diff;
+    };
+    Bonus BonusOfChoice() const;
 
     const Buttons& buttons() const { return buttons_; }
     int selected() const { return selected_; }

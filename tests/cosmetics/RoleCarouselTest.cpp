@@ -170,6 +170,7 @@ TEST_F(RoleCarouselTest, UseEquipsTheFaceAndRefreshesTheHeartsBackReturnsToTheEq
     weapons.Back();
     EXPECT_EQ(weapons.selected(), 0);
     EXPECT_EQ(dressed.back(), 0);
+    EXPECT_EQ(Row(weapons), "inUse");
     EXPECT_EQ(SkinOwnership::Equipped(SkinKind::Weapon), 0);
     weapons.Use(); // USE is not shown: nothing
     EXPECT_EQ(SkinOwnership::Equipped(SkinKind::Weapon), 0);
