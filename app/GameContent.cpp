@@ -12,6 +12,7 @@
 #include "foundation/PlayerCenter.h"
 #include "foundation/SoundManager.h"
 #include "foundation/TestToolsContent.h"
+#include "hall/HallContent.h"
 #include "run/GameCanvas.h"
 #include "run/GetPointPath.h"
 #include "run/RunContent.h"
@@ -52,5 +53,6 @@ void RegisterGameContent() {
     RegisterGameCanvas();
     RegisterCosmeticsContent();
     RegisterRolePage();
+    RegisterHallContent();
     RegisterResultsContent();
 }

@@ -1,7 +1,6 @@
 #include "results/ResultsContent.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/GameObject.h"
 #include "results/AwardItemTemplate.h"
 #include "results/AwardPanel.h"
 #include "engine/core/SceneManager.h"
@@ -11,7 +10,4 @@ void RegisterResultsContent() {
     engine::Resources::RegisterTemplate(AwardPanel::kTemplate, AwardItemTemplate::BuildCard, true);
     engine::Resources::RegisterTemplate(AwardItemTemplate::kCoin, AwardItemTemplate::BuildCoin, true);
     engine::SceneManager::Register("GameResult", GameResultSceneBuilder::Build);
-    // The hall is not built yet: the return button still loads a scene of that name.
-    if (!engine::SceneManager::IsRegistered("Hall"))
-        engine::SceneManager::Register("Hall", [] { engine::GameObject::Create("Hall"); });
 }

@@ -1,6 +1,10 @@
 #include "engine/core/SceneManager.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/World.h"
 
@@ -14,6 +18,24 @@ std::string activeName;
 std::string pending;
 bool hasPending = false;
 int loadCount = 0;
+
+struct UnloadingStep {
+    ObjectId owner;
+    std::function<void()> step;
+};
+std::vector<UnloadingStep>& UnloadingSteps() {
+    static std::vector<UnloadingStep> steps;
+    return steps;
+}
+
+void RunUnloadingSteps() {
+    // A copy: a step may add or remove steps; owners gone are dropped.
+    std::vector<UnloadingStep> steps = UnloadingSteps();
+    for (const UnloadingStep& s : steps)
+        if (Object::FromId(s.owner)) SafeCall("scene unloading", s.step);
+    auto& live = UnloadingSteps();
+    std::erase_if(live, [](const UnloadingStep& s) { return !Object::FromId(s.owner); });
+}
 } // namespace
 
 void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
@@ -37,6 +59,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         Log::Error("scene not registered: " + name);
         return false;
     }
+    RunUnloadingSteps();
     World& world = World::Get();
     int old = world.activeScene;
     world.UnloadScene(old);
@@ -50,6 +73,16 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     return true;
 }
 
+void SceneManager::OnUnloading(const Object* owner, std::function<void()> step) {
+    if (!owner || !step) return;
+    UnloadingSteps().push_back({owner->Id(), std::move(step)});
+}
+
+void SceneManager::RemoveUnloading(const Object* owner) {
+    if (!owner) return;
+    std::erase_if(UnloadingSteps(), [id = owner->Id()](const UnloadingStep& s) { return s.owner == id; });
+}
+
 const std::string& SceneManager::ActiveSceneName() { return activeName; }
 int SceneManager::LoadCount() { return loadCount; }
 
@@ -58,6 +91,7 @@ void SceneManager::Reset() {
     pending.clear();
     hasPending = false;
     loadCount = 0;
+    UnloadingSteps().clear();
 }
 
 void SceneManager::UnregisterAll() { Builders().clear(); }

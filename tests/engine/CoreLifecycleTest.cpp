@@ -131,6 +131,41 @@ TEST_F(CoreLifecycleTest, SceneLoadsKeepPersistentObjects) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, "scene loaded: Two"));
 }
 
+TEST_F(CoreLifecycleTest, UnloadingStepsRunBeforeTheSceneIsDestroyedWhileTheirOwnerLives) {
+    // A list whose rows must outlive the scene moves them out first: at
+    // destruction time the list's parent may already be gone.
+    SceneManager::Register("List", [] {
+        GameObject* list = GameObject::Create("list");
+        GameObject::Create("row", list->transform());
+    });
+    SceneManager::Register("Next", [] {});
+    SceneManager::LoadSceneNow("List");
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    GameObject* list = GameObject::Find("list");
+    Ref<GameObject> row(GameObject::Find("list/row"));
+    int runs = 0;
+    SceneManager::OnUnloading(list, [&] {
+        ++runs;
+        ASSERT_TRUE(row);
+        EXPECT_NE(GameObject::Find("list"), nullptr) << "nothing of the scene is destroyed yet";
+        row->transform()->SetParent(keeper->transform());
+        row->SetActive(false);
+    });
+    GameObject* gone = GameObject::Create("gone");
+    SceneManager::OnUnloading(gone, [&] { ADD_FAILURE() << "a step whose owner is gone runs"; });
+    Object::Destroy(gone);
+    Step();
+
+    SceneManager::LoadSceneNow("Next");
+    EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(row) << "the parked row survived the unload";
+    EXPECT_EQ(row->transform()->parent(), keeper->transform());
+    // The list's own step went with the list.
+    SceneManager::LoadSceneNow("List");
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(CoreLifecycleTest, FindByNamePathAndType) {
     GameObject* canvas = GameObject::Create("Canvas");
     GameObject* page = GameObject::Create("StartPage", canvas->transform());

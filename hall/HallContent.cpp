@@ -1,0 +1,6 @@
+#include "hall/HallContent.h"
+
+#include "engine/core/SceneManager.h"
+#include "hall/HallSceneBuilder.h"
+
+void RegisterHallContent() { engine::SceneManager::Register("Hall", HallSceneBuilder::Build); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// The hall's scene "Hall".
+void RegisterHallContent();

@@ -1,0 +1,303 @@
+#include "hall/HallSceneBuilder.h"
+
+#include <string>
+
+#include "cosmetics/WeaponMatChange.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/SetCoinNum.h"
+#include "foundation/SoundButtonTool.h"
+#include "foundation/tables/TableHelper.h"
+#include "hall/CoinLess.h"
+#include "hall/HallCBtnAnim.h"
+#include "hall/HallCNManager.h"
+#include "hall/HallChooseAnim.h"
+#include "hall/HallScene.h"
+#include "hall/HallShopBuffPar.h"
+#include "hall/HomeShow.h"
+#include "hall/NavigationBtn.h"
+#include "hall/RoleChooseUI.h"
+#include "hall/RoleHall.h"
+#include "hall/UIMain.h"
+#include "hall/UserParAnim.h"
+#include "sdk/LoadingAD.h"
+
+using engine::GameObject;
+using engine::Transform;
+using engine::ui::RectTransform;
+
+namespace {
+
+// The look of the hall, in reference pixels (1080 x 1920).
+constexpr glm::vec4 kBack{0.06f, 0.07f, 0.15f, 1.0f};
+constexpr glm::vec4 kPanel{0.13f, 0.14f, 0.27f, 0.92f};
+constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
+constexpr glm::vec4 kTab{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kIcon{0.45f, 0.85f, 1.0f, 1.0f};
+constexpr float kNavHeight = 200;   // the tab bar along the bottom
+constexpr float kTopHeight = 150;   // the player panel along the top
+constexpr float kStripTop = 700;    // the skin-picker strip, from the top
+constexpr float kStripHeight = 360; // its three tabs and the sub-pages below them
+// Where the hall character stands in front of the camera.
+constexpr glm::vec3 kRolePlace{0.0f, -0.6f, 5.0f};
+
+RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+GameObject* Node(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
+    GameObject* go = engine::ui::CreateUI(name, parent);
+    RectTransform* rt = Rect(go);
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+}
+
+GameObject* Stretched(const std::string& name, Transform* parent) {
+    GameObject* go = engine::ui::CreateUI(name, parent);
+    Rect(go)->StretchToParent();
+    return go;
+}
+
+// A band across the parent's whole width, top pixels below its top edge.
+GameObject* Band(const std::string& name, Transform* parent, float top, float height) {
+    GameObject* go = engine::ui::CreateUI(name, parent);
+    RectTransform* rt = Rect(go);
+    rt->anchorMin = {0.0f, 1.0f};
+    rt->anchorMax = {1.0f, 1.0f};
+    rt->pivot = {0.5f, 1.0f};
+    rt->anchoredPosition = glm::vec2(0.0f, -top);
+    rt->sizeDelta = {0.0f, height};
+    return go;
+}
+
+engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::ui::Text* Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,
+                        glm::vec2 pos, glm::vec2 size) {
+    auto* t = Node(name, parent, pos, size)->AddComponent<engine::ui::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = engine::ui::TextAnchor::MiddleCenter;
+    return t;
+}
+
+engine::ui::Button* MakeButton(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size,
+                               glm::vec4 color) {
+    GameObject* go = Node(name, parent, pos, size);
+    auto* button = go->AddComponent<engine::ui::Button>();
+    button->targetGraphic = Picture(go, color, true);
+    return button;
+}
+
+engine::ui::CanvasGroup* Page(const char* name, Transform* parent, bool shown) {
+    GameObject* page = Stretched(name, parent);
+    auto* group = page->AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->blocksRaycasts = shown;
+    return group;
+}
+
+void BuildRole(HallCNManager& hall) {
+    GameObject* role = GameObject::Create("RoleHall");
+    role->transform()->localPosition = kRolePlace;
+    auto* roleHall = role->AddComponent<RoleHall>();
+    roleHall->anim = role->AddComponent<engine::Animator>();
+    auto body = [&](const char* name) {
+        return GameObject::Create(name, role->transform())->AddComponent<engine::MeshRenderer>();
+    };
+    roleHall->faceDouble = body("tou");
+    roleHall->faceNoDouble = body("touNoDouble");
+    roleHall->clothDQ = body("DQ");
+    roleHall->clothCK = body("CK");
+    roleHall->clothDK = body("DK");
+    // One model per row of the weapon table, shown one at a time.
+    GameObject* weapons = GameObject::Create("weapons", role->transform());
+    const auto& tables = Norvane::Excel2Json::Export::TableHelper::AllTables();
+    const std::size_t models = tables.Weapons ? tables.Weapons->Data.size() : 0;
+    for (std::size_t i = 0; i < models; ++i) {
+        GameObject* model = GameObject::Create("weapon" + std::to_string(i), weapons->transform());
+        model->AddComponent<engine::MeshRenderer>();
+        model->SetActive(false);
+    }
+    hall.weaponMatChange = weapons->AddComponent<WeaponMatChange>();
+    hall.weaponjiedian = GameObject::Create("weaponjiedian", role->transform());
+    hall.roleHall = roleHall;
+    for (const char* name : {"jt1", "jt2"}) {
+        GameObject* decoration = GameObject::Create(name);
+        engine::Animator* a = decoration->AddComponent<engine::Animator>();
+        (std::string(name) == "jt1" ? hall.jt1 : hall.jt2) = a;
+    }
+}
+
+void BuildPlayerPanel(Transform* page) {
+    GameObject* top = Band("UserPar", page, 0, kTopHeight);
+    Picture(top, kPanel);
+    auto* anim = top->AddComponent<UserParAnim>();
+    anim->xX = 0;
+    GameObject* coin = Node("Coin", top->transform(), {-380, 0}, {60, 60});
+    Picture(coin, kAccent);
+    engine::ui::Text* coins = Label("CoinNum", top->transform(), "0", 44, {-230, 0}, {220, 80});
+    coins->gameObject()->AddComponent<SetCoinNum>()->m_Content = coins;
+
+    // The bonus panel: hearts, score and coin bonuses of the equipped skins.
+    GameObject* buffs = Node("HallShopBuffPar", top->transform(), {250, 0}, {520, 100});
+    auto* par = buffs->AddComponent<HallShopBuffPar>();
+    const char* names[] = {"hp", "scoreBuff", "coinBuff"};
+    const glm::vec4 tints[] = {{1.0f, 0.4f, 0.45f, 1.0f}, {0.45f, 0.85f, 1.0f, 1.0f}, kAccent};
+    engine::Ref<engine::ui::Text>* slots[] = {&par->hp, &par->scoreBuff, &par->coinBuff};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -170.0f + 170.0f * static_cast<float>(i);
+        Picture(Node(std::string(names[i]) + "Icon", buffs->transform(), {x - 50, 0}, {36, 36}), tints[i]);
+        *slots[i] = Label(names[i], buffs->transform(), "", 34, {x + 20, 0}, {110, 60});
+    }
+}
+
+RoleChooseUI* BuildSkinStrip(Transform* page) {
+    GameObject* strip = Band("HallChoose", page, kStripTop, kStripHeight);
+    strip->AddComponent<HallChooseAnim>();
+    auto* choose = strip->AddComponent<RoleChooseUI>();
+    Picture(strip, kPanel);
+    const char* tabs[] = {"roleBtn", "clothBtn", "weaponBtn"};
+    const char* labels[] = {"Face", "Cloth", "Weapon"};
+    engine::Ref<engine::ui::Button>* slots[] = {&choose->roleBtn, &choose->clothBtn, &choose->weaponBtn};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -330.0f + 330.0f * static_cast<float>(i);
+        engine::ui::Button* b = MakeButton(tabs[i], strip->transform(), {x, kStripHeight / 2 - 45}, {300, 80}, kTab);
+        b->targetGraphic->color = {0.25f, 0.27f, 0.45f, 1.0f};
+        b->gameObject()->AddComponent<SoundButtonTool>();
+        Label("Text", b->transform(), labels[i], 36, {0, 0}, {300, 80});
+        *slots[i] = b;
+    }
+    const char* pages[] = {"FacePage", "ClothPage", "WeaponPage"};
+    for (const char* name : pages) {
+        GameObject* sub = Node(name, strip->transform(), {0, -45}, {1080, kStripHeight - 90});
+        choose->pages.emplace_back(sub);
+    }
+    return choose;
+}
+
+NavigationBtn* BuildTabBar(Transform* canvas) {
+    GameObject* bar = engine::ui::CreateUI("NavigationBtn", canvas);
+    RectTransform* rt = Rect(bar);
+    rt->anchorMin = {0.0f, 0.0f};
+    rt->anchorMax = {1.0f, 0.0f};
+    rt->pivot = {0.5f, 0.0f};
+    rt->sizeDelta = {0.0f, kNavHeight};
+    Picture(bar, kPanel, true);
+    auto* nav = bar->AddComponent<NavigationBtn>();
+    const char* tabs[] = {"Music", "Shop", "Set"};
+    engine::Ref<engine::ParticleSystem>* bursts[] = {&nav->liziMusic, &nav->liziShop, &nav->liziSet};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -360.0f + 360.0f * static_cast<float>(i);
+        engine::ui::Button* b = MakeButton(std::string(tabs[i]) + "Btn", bar->transform(), {x, 0}, {340, 180}, kTab);
+        // The chosen tab's image is clear; the others are white.
+        b->targetGraphic->color = i == 0 ? nav->NOOO : nav->whi;
+        GameObject* icon = Node(tabs[i], b->transform(), {0, 20}, {120, 120});
+        icon->transform()->localScale = glm::vec3(i == 0 ? 1.0f : 0.0f);
+        Picture(Node("Image", icon->transform(), {0, 0}, {100, 100}), kIcon);
+        Label("Text", b->transform(), tabs[i], 34, {0, -60}, {340, 50})->color = {0.2f, 0.2f, 0.3f, 1.0f};
+        *bursts[i] = Node("lizi", b->transform(), {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
+        nav->Btns.emplace_back(b);
+    }
+    return nav;
+}
+
+} // namespace
+
+namespace HallSceneBuilder {
+
+// ---- Build points ----------------------------------------------------------
+// Each takes the empty object built for it; the part that fills it adds one
+// call here.
+
+void BuildShopPage(HallCNManager&, Transform&) {}
+
+void BuildRoleChoosePages(HallCNManager&, RoleChooseUI&) {}
+
+void BuildSetPage(HallCNManager&, Transform&) {}
+
+void BuildWXJiangli(HallCNManager&, GameObject&) {}
+
+void BuildCoinLess(HallCNManager&, GameObject&) {}
+
+// ---------------------------------------------------------------------------
+
+void Build() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+
+    GameObject* root = GameObject::Create("HallScene");
+    root->AddComponent<HallScene>();
+    auto* hall = GameObject::Create("HallCNManager")->AddComponent<HallCNManager>();
+    BuildRole(*hall);
+
+    GameObject* canvasGo = engine::ui::CreateUI("Canvas");
+    canvasGo->AddComponent<engine::ui::Canvas>();
+    Transform* canvas = canvasGo->transform();
+
+    GameObject* switcherGo = Stretched("UIMain", canvas);
+    auto* uimain = switcherGo->AddComponent<UIMain>();
+    hall->uimain = uimain;
+    engine::ui::CanvasGroup* music = Page("MusicPage", switcherGo->transform(), true);
+    engine::ui::CanvasGroup* shop = Page("ShopPage", switcherGo->transform(), false);
+    engine::ui::CanvasGroup* set = Page("SetPage", switcherGo->transform(), false);
+    uimain->Pages = {music, shop, set};
+
+    Transform* musicPage = music->transform();
+    music->gameObject()->AddComponent<HomeShow>();
+    BuildPlayerPanel(musicPage);
+    RoleChooseUI* strip = BuildSkinStrip(musicPage);
+    GameObject* buttons = Band("HallCBtn", musicPage, kStripTop + kStripHeight, 100);
+    buttons->AddComponent<HallCBtnAnim>();
+
+    Picture(Stretched("ShopBg", shop->transform()), kBack);
+    GameObject* setBg = Stretched("SetBg", set->transform());
+    Picture(setBg, kBack)->color.a = 0.0f;
+
+    BuildTabBar(canvas);
+
+    GameObject* hint = Node("ti", canvas, {0, -520}, {620, 110});
+    Picture(hint, kAccent);
+    Label("Text", hint->transform(), "A new day: new songs to play!", 36, {0, 0}, {620, 110})->color = {0.1f, 0.1f, 0.2f, 1.0f};
+    hint->SetActive(false);
+    hall->ti = hint;
+
+    GameObject* rating = Stretched("WXJiangli", canvas);
+    rating->SetActive(false);
+    hall->wxJiangli = rating;
+
+    GameObject* coinLess = Stretched("CoinLess", canvas);
+    coinLess->AddComponent<CoinLess>();
+    coinLess->SetActive(false);
+
+    // Above every page and pop-up.
+    if (const engine::Prefab* prefab = engine::Resources::LoadTemplate("Prefabs/LoadingAD"))
+        hall->loadAD = engine::Instantiate(*prefab, canvas)->GetComponent<LoadingAD>();
+    else
+        engine::Log::Error("Hall: missing template Prefabs/LoadingAD");
+
+    BuildShopPage(*hall, *shop->transform());
+    BuildRoleChoosePages(*hall, *strip);
+    BuildSetPage(*hall, *set->transform());
+    BuildWXJiangli(*hall, *rating);
+    BuildCoinLess(*hall, *coinLess);
+}
+
+} // namespace HallSceneBuilder

@@ -1,0 +1,45 @@
+#include "hall/RoleHall.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "foundation/PlayerCenter.h"
+#include "foundation/tables/TableHelper.h"
+
+using Norvane::Excel2Json::Export::TableHelper;
+
+void RoleHall::OnDisable() { CancelInvoke(); }
+
+void RoleHall::StartInit() {
+    InvokeRepeating("UpdataAnim", [this] { UpdataAnim(); }, 0.0, kPoseRepeat);
+    PlayerCenter* player = PlayerCenter::Instance();
+    if (!player) return;
+    ClothMatChange(player->ClothIndex());
+    FaceMatChange(player->FaceIndex());
+}
+
+void RoleHall::UpdataAnim() {
+    if (engine::Animator* a = anim.get()) a->SetTrigger("show");
+}
+
+void RoleHall::ClothMatChange(int index) {
+    const auto& tables = TableHelper::AllTables();
+    if (!tables.Cloths || !tables.Cloths->Has("index", index)) return;
+    const std::string& model = tables.FindTableClothsByIndex(index).ModelType;
+    engine::MeshRenderer* chosen = model == "DQ"   ? clothDQ.get()
+                                   : model == "CK" ? clothCK.get()
+                                   : model == "DK" ? clothDK.get()
+                                                   : nullptr;
+    if (!chosen) return;
+    chosen->sharedMaterial = engine::Material::Load("Cloth/" + std::to_string(index));
+    for (engine::MeshRenderer* body : {clothDQ.get(), clothCK.get(), clothDK.get()})
+        if (body) body->gameObject()->SetActive(body == chosen);
+}
+
+void RoleHall::FaceMatChange(int index) {
+    const auto& tables = TableHelper::AllTables();
+    if (!tables.Face || !tables.Face->Has("index", index)) return;
+    engine::MeshRenderer* head = tables.FindTableFaceByIndex(index).IsDouble ? faceDouble.get() : faceNoDouble.get();
+    if (head) head->sharedMaterial = engine::Material::Load("Face/" + std::to_string(index));
+}
