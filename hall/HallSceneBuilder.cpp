@@ -21,6 +21,7 @@
 #include "foundation/SoundButtonTool.h"
 #include "foundation/tables/TableHelper.h"
 #include "hall/CoinLess.h"
+#include "hall/CoinLessTemplate.h"
 #include "hall/HallCBtnAnim.h"
 #include "hall/HallCNManager.h"
 #include "hall/HallChooseAnim.h"
@@ -223,8 +224,7 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
 namespace HallSceneBuilder {
 
 // ---- Build points ----------------------------------------------------------
-// Each takes the empty object built for it; the part that fills it adds one
-// call here.
+// The part that fills a point adds one call here.
 
 void BuildShopPage(HallCNManager&, Transform&) {}
 
@@ -232,9 +232,16 @@ void BuildRoleChoosePages(HallCNManager&, RoleChooseUI&) {}
 
 void BuildSetPage(HallCNManager&, Transform&) {}
 
-void BuildWXJiangli(HallCNManager&, GameObject&) {}
+GameObject* BuildWXJiangli(HallCNManager&, Transform& canvas) {
+    // An empty stand-in until the pop-up's own tree is called here.
+    GameObject* popup = Stretched("WXJiangli", &canvas);
+    popup->SetActive(false);
+    return popup;
+}
 
-void BuildCoinLess(HallCNManager&, GameObject&) {}
+GameObject* BuildCoinLess(HallCNManager&, Transform& canvas) {
+    return CoinLessTemplate::Build(&canvas)->gameObject();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -279,13 +286,8 @@ void Build() {
     hint->SetActive(false);
     hall->ti = hint;
 
-    GameObject* rating = Stretched("WXJiangli", canvas);
-    rating->SetActive(false);
-    hall->wxJiangli = rating;
-
-    GameObject* coinLess = Stretched("CoinLess", canvas);
-    coinLess->AddComponent<CoinLess>();
-    coinLess->SetActive(false);
+    hall->wxJiangli = BuildWXJiangli(*hall, *canvas);
+    [[maybe_unused]] GameObject* coinLess = BuildCoinLess(*hall, *canvas);
 
     // Above every page and pop-up.
     if (const engine::Prefab* prefab = engine::Resources::LoadTemplate("Prefabs/LoadingAD"))
@@ -296,8 +298,6 @@ void Build() {
     BuildShopPage(*hall, *shop->transform());
     BuildRoleChoosePages(*hall, *strip);
     BuildSetPage(*hall, *set->transform());
-    BuildWXJiangli(*hall, *rating);
-    BuildCoinLess(*hall, *coinLess);
 }
 
 } // namespace HallSceneBuilder

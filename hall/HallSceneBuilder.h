@@ -14,8 +14,9 @@ class RoleChooseUI;
 // rate-for-reward and coin-shortage pop-ups and the advert overlay.
 //
 // Pages other parts of the game fill are built through the build points
-// below, each called once from Build with the empty object it fills. A part
-// adds its content with one call in the point's body (HallSceneBuilder.cpp).
+// below, each called once from Build. A part adds its content with one call
+// in the point's body (HallSceneBuilder.cpp); a pop-up's point returns the
+// pop-up's root, made under the canvas.
 namespace HallSceneBuilder {
 void Build();
 
@@ -23,11 +24,13 @@ void Build();
 void BuildShopPage(HallCNManager& hall, engine::Transform& page);
 // The face, cloth and weapon pickers: strip.pages[0..2], empty objects.
 void BuildRoleChoosePages(HallCNManager& hall, RoleChooseUI& strip);
-// The settings page; it holds "SetBg", the background the switcher fades.
+// The settings page; it already holds "SetBg", the background the switcher
+// fades in and out.
 void BuildSetPage(HallCNManager& hall, engine::Transform& page);
-// The rate-for-reward pop-up (inactive; the hall start may grow it in).
-void BuildWXJiangli(HallCNManager& hall, engine::GameObject& popup);
-// The coin-shortage pop-up (inactive, carrying a CoinLess), handed to every
-// song row the hall's list makes.
-void BuildCoinLess(HallCNManager& hall, engine::GameObject& popup);
+// The rate-for-reward pop-up, inactive: the hall start activates it and
+// grows it in at play counts 1 and 3.
+engine::GameObject* BuildWXJiangli(HallCNManager& hall, engine::Transform& canvas);
+// The coin-shortage pop-up (carrying a CoinLess), handed to every song row
+// the hall's list makes.
+engine::GameObject* BuildCoinLess(HallCNManager& hall, engine::Transform& canvas);
 } // namespace HallSceneBuilder
