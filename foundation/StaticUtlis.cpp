@@ -6,6 +6,9 @@
 #include <random>
 #include <stdexcept>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
 
@@ -214,4 +217,68 @@ void StaticUtlis::ResetRandomState() {
     std::random_device device;
     std::mt19937 fresh(device() ^ static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
     engine::Random::InitState(fresh());
+}
+
+glm::mat4 StaticUtlis::CreateMatrix4X4(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1.0f), scale);
+}
+
+glm::vec3 StaticUtlis::LocalToWorldPoint(const glm::mat4& matrix, glm::vec3 point) {
+    return glm::vec3(matrix * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 StaticUtlis::WorldToLocalPoint(const glm::mat4& matrix, glm::vec3 point) {
+    return glm::vec3(glm::inverse(matrix) * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 StaticUtlis::LocalToWorldDirection(const glm::mat4& matrix, glm::vec3 direction) {
+    return glm::vec3(matrix * glm::vec4(direction, 0.0f));
+}
+
+glm::vec3 StaticUtlis::WorldToLocalDirection(const glm::mat4& matrix, glm::vec3 direction) {
+    return glm::vec3(glm::inverse(matrix) * glm::vec4(direction, 0.0f));
+}
+
+void StaticUtlis::BothLiner(engine::AnimationCurve& curve) {
+    auto& keys = curve.keys;
+    const std::size_t n = keys.size();
+    auto slope = [&keys](std::size_t a, std::size_t b) {
+        const float dt = keys[b].time - keys[a].time;
+        return dt != 0.0f ? (keys[b].value - keys[a].value) / dt : 0.0f;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        keys[i].inTangent = i > 0 ? slope(i - 1, i) : 0.0f;
+        keys[i].outTangent = i + 1 < n ? slope(i, i + 1) : 0.0f;
+    }
+}
+
+float StaticUtlis::GetClipLength(const engine::Animator* animator, const std::string& clipName) {
+    return animator ? animator->ClipLength(clipName) : 0.0f;
+}
+
+std::vector<StaticUtlis::AnimClip> StaticUtlis::GetAnimatorClips(const engine::Animator* animator) {
+    return animator ? animator->Clips() : std::vector<AnimClip>{};
+}
+
+std::map<std::string, StaticUtlis::AnimClip> StaticUtlis::GetAnimatorClipsToDic(const engine::Animator* animator) {
+    std::map<std::string, AnimClip> byName;
+    for (AnimClip& clip : GetAnimatorClips(animator)) byName.emplace(clip.name, clip);
+    return byName;
+}
+
+bool StaticUtlis::IsPlayingAnimClip(const engine::Animator* animator, const std::string& clipName, int layer) {
+    return animator && layer == 0 && animator->IsPlaying(clipName);
+}
+
+void StaticUtlis::RebuildInstantiateAnimatorClips(engine::Animator* animator, const std::vector<AnimClip>& allClips,
+                                                  const std::string& clipName) {
+    if (!animator) return;
+    std::map<std::string, AnimClip> byName;
+    for (const AnimClip& clip : allClips)
+        if (!byName.emplace(clip.name, clip).second) engine::Log::Error("存在同名的动画片段：" + clip.name);
+    for (const AnimClip& own : animator->Clips()) {
+        if (!clipName.empty() && own.name != clipName) continue;
+        auto source = byName.find(own.name);
+        if (source != byName.end()) animator->AddClip(own.name, source->second.seconds, own.realTime);
+    }
 }

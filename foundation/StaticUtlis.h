@@ -1,11 +1,15 @@
 #pragma once
 #include <chrono>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/AsyncOp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -128,6 +132,35 @@ public:
     // overwrite is set.
     static engine::AsyncOp<bool> CopyFileToAsync(const std::string& source, const std::string& destination,
                                                  bool overwrite);
+
+    // Transform conversions through a matrix of position, rotation and scale
+    // (scale first, then rotation, then translation).
+    static glm::mat4 CreateMatrix4X4(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
+    static glm::vec3 LocalToWorldPoint(const glm::mat4& matrix, glm::vec3 point);
+    static glm::vec3 WorldToLocalPoint(const glm::mat4& matrix, glm::vec3 point);
+    // Directions ignore the translation.
+    static glm::vec3 LocalToWorldDirection(const glm::mat4& matrix, glm::vec3 direction);
+    static glm::vec3 WorldToLocalDirection(const glm::mat4& matrix, glm::vec3 direction);
+
+    // Every key's in-tangent becomes the slope from the previous key and its
+    // out-tangent the slope to the next one (0 at the ends): the curve then
+    // runs straight from key to key.
+    static void BothLiner(engine::AnimationCurve& curve);
+
+    // Animation clips of an animator, by name. A missing animator or clip
+    // reads as none (length 0).
+    using AnimClip = engine::Animator::ClipInfo;
+    static float GetClipLength(const engine::Animator* animator, const std::string& clipName);
+    static std::vector<AnimClip> GetAnimatorClips(const engine::Animator* animator);
+    static std::map<std::string, AnimClip> GetAnimatorClipsToDic(const engine::Animator* animator);
+    // Only the one layer the stand-in animator has, layer 0, can play.
+    static bool IsPlayingAnimClip(const engine::Animator* animator, const std::string& clipName, int layer = 0);
+    // Gives the animator its own copy of the named clip from allClips, or of
+    // every clip it has when clipName is empty, so that one object's clip can
+    // be changed without touching the others. Two clips of one name in
+    // allClips log an error; the first one counts.
+    static void RebuildInstantiateAnimatorClips(engine::Animator* animator, const std::vector<AnimClip>& allClips,
+                                                const std::string& clipName = "");
 
     // Reseeds the game's generator from a fresh system source.
     static void ResetRandomState();

@@ -39,6 +39,13 @@ int Animator::TriggerCount(const std::string& name) const {
 
 void Animator::AddClip(const std::string& name, float seconds, bool realTime) { clips_[name] = {seconds, realTime}; }
 
+std::vector<Animator::ClipInfo> Animator::Clips() const {
+    std::vector<ClipInfo> out;
+    out.reserve(clips_.size());
+    for (const auto& [name, clip] : clips_) out.push_back({name, clip.seconds, clip.realTime});
+    return out;
+}
+
 float Animator::ClipLength(const std::string& name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? 0.0f : it->second.seconds;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -34,6 +35,13 @@ public:
     void AddClip(const std::string& name, float seconds, bool realTime = false);
     bool HasClip(const std::string& name) const { return clips_.count(name) != 0; }
     float ClipLength(const std::string& name) const;
+    struct ClipInfo {
+        std::string name;
+        float seconds = 0;
+        bool realTime = false;
+    };
+    // Every clip, in name order.
+    std::vector<ClipInfo> Clips() const;
     // Starts the clip from its beginning; onComplete runs once when it ends
     // (not when another clip replaces it). An unknown clip completes at once.
     void Play(const std::string& name, std::function<void()> onComplete = {});

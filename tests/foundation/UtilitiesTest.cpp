@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
 #include "engine/prefs/SecurePrefs.h"
@@ -123,6 +125,71 @@ TEST_F(UtilitiesTest, GridLayoutLayerAndManager) {
     Manager* m = StaticUtlis::CreatManager<Manager>(root->transform());
     EXPECT_EQ(m->gameObject()->transform()->parent(), root->transform());
     EXPECT_EQ(m->gameObject()->name(), "Manager");
+}
+
+TEST_F(UtilitiesTest, MatrixConversionsRoundTripAndDirectionsIgnoreTheTranslation) {
+    const glm::quat quarterTurnY = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    const glm::mat4 m = StaticUtlis::CreateMatrix4X4({10, 0, 0}, quarterTurnY, {2, 2, 2});
+    auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-4f; };
+    // Scale, then turn (+x to -z), then move.
+    EXPECT_TRUE(near(StaticUtlis::LocalToWorldPoint(m, {1, 0, 0}), {10, 0, -2}));
+    EXPECT_TRUE(near(StaticUtlis::WorldToLocalPoint(m, {10, 0, -2}), {1, 0, 0}));
+    EXPECT_TRUE(near(StaticUtlis::LocalToWorldDirection(m, {1, 0, 0}), {0, 0, -2}));
+    EXPECT_TRUE(near(StaticUtlis::WorldToLocalDirection(m, {0, 0, -2}), {1, 0, 0}));
+    // The same matrix as a transform of that pose.
+    engine::GameObject* go = engine::GameObject::Create("Posed");
+    go->transform()->localPosition = {10, 0, 0};
+    go->transform()->localRotation = quarterTurnY;
+    go->transform()->localScale = {2, 2, 2};
+    const glm::mat4 t = go->transform()->LocalToWorldMatrix();
+    for (int c = 0; c < 4; ++c) EXPECT_TRUE(near(glm::vec3(t[c]), glm::vec3(m[c]))) << c;
+}
+
+TEST(StaticUtlisTest, BothLinerMakesTheCurveRunStraightFromKeyToKey) {
+    engine::AnimationCurve curve({{0, 0}, {1, 1}, {3, 0}});
+    // Flat tangents ease in and out: a quarter of the way is not a quarter up.
+    EXPECT_NEAR(curve(0.25f), 0.15625f, 1e-5f);
+    StaticUtlis::BothLiner(curve);
+    EXPECT_FLOAT_EQ(curve.keys[0].inTangent, 0.0f);
+    EXPECT_FLOAT_EQ(curve.keys[1].inTangent, 1.0f);
+    EXPECT_FLOAT_EQ(curve.keys[1].outTangent, -0.5f);
+    EXPECT_FLOAT_EQ(curve.keys[2].outTangent, 0.0f);
+    const struct {
+        float t, v;
+    } cases[] = {{-1, 0}, {0.25f, 0.25f}, {0.5f, 0.5f}, {1, 1}, {2, 0.5f}, {2.5f, 0.25f}, {9, 0}};
+    for (const auto& c : cases) EXPECT_NEAR(curve(c.t), c.v, 1e-5f) << c.t;
+}
+
+TEST_F(UtilitiesTest, AnimatorClipsByNameAndTheirOwnCopies) {
+    engine::GameObject* go = engine::GameObject::Create("Hearts");
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->AddClip("hpSub", 0.5f);
+    animator->AddClip("idle", 1.0f, true);
+    EXPECT_FLOAT_EQ(StaticUtlis::GetClipLength(animator, "hpSub"), 0.5f);
+    EXPECT_FLOAT_EQ(StaticUtlis::GetClipLength(animator, "missing"), 0.0f);
+    EXPECT_FLOAT_EQ(StaticUtlis::GetClipLength(nullptr, "hpSub"), 0.0f);
+    ASSERT_EQ(StaticUtlis::GetAnimatorClips(animator).size(), 2u);
+    EXPECT_TRUE(StaticUtlis::GetAnimatorClipsToDic(animator).at("idle").realTime);
+    animator->Play("hpSub");
+    EXPECT_TRUE(StaticUtlis::IsPlayingAnimClip(animator, "hpSub"));
+    EXPECT_FALSE(StaticUtlis::IsPlayingAnimClip(animator, "idle"));
+    EXPECT_FALSE(StaticUtlis::IsPlayingAnimClip(animator, "hpSub", 1));
+
+    // Only the named clip is replaced; a second clip of one name is an error
+    // and the first one counts.
+    const std::vector<StaticUtlis::AnimClip> all = {{"hpSub", 0.8f}, {"idle", 2.0f}, {"hpSub", 9.0f}};
+    int errors = 0;
+    const int sink = engine::Log::AddSink([&errors](const engine::LogEntry& entry) {
+        if (entry.level == engine::LogLevel::Error && entry.text == "存在同名的动画片段：hpSub") ++errors;
+    });
+    StaticUtlis::RebuildInstantiateAnimatorClips(animator, all, "hpSub");
+    EXPECT_EQ(errors, 1);
+    EXPECT_FLOAT_EQ(animator->ClipLength("hpSub"), 0.8f);
+    EXPECT_FLOAT_EQ(animator->ClipLength("idle"), 1.0f);
+    StaticUtlis::RebuildInstantiateAnimatorClips(animator, all);
+    EXPECT_FLOAT_EQ(animator->ClipLength("idle"), 2.0f);
+    EXPECT_TRUE(StaticUtlis::GetAnimatorClipsToDic(animator).at("idle").realTime);
+    engine::Log::RemoveSink(sink);
 }
 
 TEST_F(UtilitiesTest, WriteByteToFileCreatesFolderAndAppends) {
