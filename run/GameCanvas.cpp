@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
@@ -23,6 +25,7 @@
 #include "run/GameUI.h"
 #include "run/GameUIManager.h"
 #include "run/HPPar.h"
+#include "run/hpanimcallback.h"
 #include "run/LRoffset.h"
 #include "run/PuaseUI.h"
 #include "run/Remake.h"
@@ -232,6 +235,30 @@ void BuildRevivePage(GameObject* page) {
     revive->Protect = Rect(Label("Protect", t, "Game_Revive_Protect", 36, {0, -60})->gameObject());
 }
 
+// One heart of the hearts bar: its loss animation is a short clip at whose
+// end the heart hides, and the row closes up.
+constexpr const char* kHeartPath = "Prefabs/hp";
+constexpr float kHeartLossSeconds = 0.3f;
+constexpr glm::vec4 kHeart{0.93f, 0.16f, 0.27f, 1.0f};
+
+void BuildHeart(GameObject& heart) {
+    Picture(&heart, kHeart);
+    auto* hide = heart.AddComponent<hpanimcallback>();
+    auto* animator = heart.AddComponent<engine::Animator>();
+    animator->AddClip(HPPar::kLossTrigger, kHeartLossSeconds);
+    engine::Ref<hpanimcallback> callback(hide);
+    animator->onClipEnd = [callback](const std::string& clip) {
+        if (clip == HPPar::kLossTrigger)
+            if (hpanimcallback* cb = callback.get()) cb->CloseThis();
+    };
+}
+
+const engine::Prefab* HeartTemplate() {
+    if (const engine::Prefab* prefab = engine::Resources::LoadTemplate(kHeartPath)) return prefab;
+    engine::Resources::RegisterTemplate(kHeartPath, BuildHeart, true);
+    return engine::Resources::LoadTemplate(kHeartPath);
+}
+
 GameUI* BuildHud(GameObject* page) {
     Transform* t = page->transform();
     // Fields are set first: the display finds its texts when it wakes.
@@ -283,7 +310,9 @@ GameUI* BuildHud(GameObject* page) {
 
     GameObject* hearts = Node("hppar", t, {140, -280}, {360, 80}, {0.0f, 1.0f});
     hearts->transform()->localScale = glm::vec3(0.0f);
+    hearts->AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 8.0f;
     auto* heartsBar = hearts->AddComponent<HPPar>();
+    heartsBar->hpPrefab = HeartTemplate();
     GameObject* flash = Node("guang", t, {0, 0}, kScreen);
     Picture(flash, {1.0f, 0.2f, 0.2f, 0.0f});
     flash->SetActive(false);

@@ -261,3 +261,35 @@ TEST_F(GameHudTest, AFirstRunDeathResumesOnTheNextTouchWithOneHeart) {
     EXPECT_TRUE(Touchable(kHud));
 }
 } // namespace
+
+namespace {
+// The hearts stand in a row; a lost heart plays its loss clip, hides at its
+// end and the row closes up.
+TEST_F(GameHudTest, ALostHeartHidesAtTheEndOfItsClipAndTheRowClosesUp) {
+    Open(2);
+    StartRun();
+    EventCenter::Dispatch(EventEnum::HPUI, std::any(0)); // built as at the run's start
+    Step(1);
+    engine::ui::RectTransform* bar = Hud()->hppar.get();
+    ASSERT_NE(bar, nullptr);
+    auto shownX = [bar] {
+        std::vector<float> xs;
+        for (engine::Transform* c : bar->children())
+            if (c->gameObject()->activeSelf())
+                xs.push_back(static_cast<engine::ui::RectTransform*>(c)->anchoredPosition.value().x);
+        return xs;
+    };
+    const std::vector<float> before = shownX();
+    ASSERT_EQ(static_cast<int>(before.size()), PlayerCenter::Instance()->hp);
+    ASSERT_GE(before.size(), 2u);
+    for (std::size_t i = 1; i < before.size(); ++i) EXPECT_GT(before[i], before[i - 1]);
+
+    EventCenter::Dispatch(EventEnum::HPUI, std::any(-1));
+    Step(6); // a tenth of a second: the clip still plays
+    EXPECT_EQ(shownX().size(), before.size());
+    Step(20);
+    const std::vector<float> after = shownX();
+    ASSERT_EQ(after.size(), before.size() - 1);
+    EXPECT_FLOAT_EQ(after.front(), before.front());
+}
+} // namespace
