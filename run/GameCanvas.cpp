@@ -1,6 +1,9 @@
 #include "run/GameCanvas.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -8,7 +11,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -20,6 +25,7 @@
 #include "foundation/PointerHandleEvent.h"
 #include "foundation/SetTextStr.h"
 #include "run/DialogPanel.h"
+#include "run/GameMain.h"
 #include "run/GameSceneHooks.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/GameUI.h"
@@ -63,6 +69,15 @@ GameObject* Node(const char* name, Transform* parent, glm::vec2 pos = {0, 0}, gl
     rt->anchoredPosition = pos;
     rt->sizeDelta = size;
     return go;
+}
+
+// A plain picture of one colour: the pages' sprites until they have art. An
+// image showing it is white, so the picture's colour is what shows.
+std::shared_ptr<engine::Texture2D> Solid(const char* name, glm::vec4 c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto t = std::make_shared<engine::Texture2D>(1, 1, std::vector<std::uint8_t>{byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+    t->name = name;
+    return t;
 }
 
 void Stretch(GameObject* go) { Rect(go)->StretchToParent(); }
@@ -292,7 +307,7 @@ GameUI* BuildHud(GameObject* page) {
     skillTipGo->SetActive(false);
 
     GameObject* tipGo = Node("perfectTip", t, {0, 300}, {420, 120});
-    Picture(tipGo, {1.0f, 1.0f, 1.0f, 0.0f});
+    Picture(tipGo, {1.0f, 1.0f, 1.0f, 1.0f});
     GameObject* tipText = engine::ui::CreateUI("Text", tipGo->transform());
     Stretch(tipText);
     Words(tipText, "", 52, true);
@@ -308,7 +323,8 @@ GameUI* BuildHud(GameObject* page) {
     Words(coinText, "", 44);
     coinGo->SetActive(false);
 
-    GameObject* hearts = Node("hppar", t, {140, -280}, {360, 80}, {0.0f, 1.0f});
+    GameObject* hearts = Node("hppar", t, {40, -280}, {360, 80}, {0.0f, 1.0f});
+    Rect(hearts)->pivot = {0.0f, 0.5f};
     hearts->transform()->localScale = glm::vec3(0.0f);
     hearts->AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 8.0f;
     auto* heartsBar = hearts->AddComponent<HPPar>();
@@ -323,8 +339,11 @@ GameUI* BuildHud(GameObject* page) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "star" + std::to_string(i);
         GameObject* s = Node(name.c_str(), starsGo->transform(), {-350.0f + 700.0f * (i == 0 ? GameUI::kStar1 : i == 1 ? GameUI::kStar2 : GameUI::kStar3), 0}, {60, 60});
-        hud->stars[i] = Picture(s, kGrey);
+        hud->stars[i] = Picture(s, {1.0f, 1.0f, 1.0f, 1.0f});
+        hud->stars[i]->sprite = Solid("starOff", kGrey);
     }
+    hud->star = Solid("star", kAccent);
+    hud->tipstyle = {Solid("tipHit", {0.0f, 0.55f, 0.75f, 0.55f}), Solid("tipMiss", {0.8f, 0.15f, 0.2f, 0.55f})};
     hud->perfectTip = tipGo;
     hud->perfectTipLizi = sparks;
     hud->dian = dian;
@@ -434,6 +453,9 @@ void BuildGameCanvas(GameScriptNodeManager& registry) {
     GameUI* hud = BuildHud(pages[GameUIManager::GameUI]);
     registry.gameUI = hud;
     registry.COIN = hud->coin;
+    // The spawner builds the hearts when the run's scene starts.
+    if (GameMain* spawner = engine::FindObjectOfType<GameMain>())
+        if (HPPar* hearts = hud->hppar ? hud->hppar->gameObject()->GetComponent<HPPar>() : nullptr) spawner->hpPar = hearts;
     tips* hint = BuildStartPage(pages[GameUIManager::StartInit], hud->hppar.get());
     registry.touch_tips = hint;
     registry.touchControl = hint->gameObject();

@@ -10,8 +10,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventCenter.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/PlayerCenter.h"
 #include "run/GameCanvas.h"
 #include "run/GameScriptNodeManager.h"
+#include "run/GameUI.h"
 #include "run/GameUIManager.h"
 #include "run/Role.h"
 #include "run/tips.h"
@@ -51,6 +53,11 @@ TEST_F(GameCanvasSceneTest, TheSceneGetsTheCanvasAndTheRegistryItsInterfaceField
     EXPECT_TRUE(registry->touchControl->activeSelf());
     EXPECT_NE(GameObject::Find("FpsManager"), nullptr);
     for (int page = 0; page < GameUIManager::kPageCount; ++page) EXPECT_EQ(Touchable(page), page <= 1) << page;
+    // The hearts bar holds the run's hearts from the start.
+    int hearts = 0;
+    for (Transform* heart : static_cast<GameUI*>(registry->gameUI.get())->hppar->children()) hearts += heart->gameObject()->activeSelf();
+    EXPECT_GT(hearts, 0);
+    EXPECT_EQ(hearts, PlayerCenter::Instance()->hp);
 }
 
 TEST_F(GameCanvasSceneTest, TheHintStartsTheRunAndLosingTheFocusThenPausesIt) {

@@ -73,6 +73,10 @@ TEST_F(GameHudTest, TheBarWinsEachStarAtItsThresholdAndAJumpWinsAllThree) {
         EXPECT_EQ(Hud()->starNum, c.stars) << c.hit << "/" << c.hitMax;
         EXPECT_EQ(scores->starNum, c.stars) << c.hit << "/" << c.hitMax;
         EXPECT_EQ(Hud()->slider->value(), c.hitMax ? static_cast<float>(c.hit) / c.hitMax : 0.0f);
+        // A won star shows the won picture, the others still their own.
+        ASSERT_NE(Hud()->star, nullptr);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Hud()->stars[i]->sprite == Hud()->star, i < c.stars) << i << " at " << c.hit << "/" << c.hitMax;
     }
 }
 
@@ -118,12 +122,15 @@ TEST_F(GameHudTest, TheTipShowsHitsWithTheComboAndMissesButNotDuringTheSkill) {
     EXPECT_EQ(text->text, "<color=white>" + hitText + "</color><color=#00E2FF>x7</color>");
     EXPECT_TRUE(Hud()->perfectTip->activeSelf());
     EXPECT_TRUE(Hud()->perfectTipLizi->isPlaying());
+    ASSERT_NE(Hud()->tipstyle[0], Hud()->tipstyle[1]);
+    EXPECT_EQ(Hud()->pTImg->sprite, Hud()->tipstyle[0]);
     Step(40); // the pop ends, stops the sparks and hides the tip
     EXPECT_FALSE(Hud()->perfectTip->activeSelf());
     EXPECT_FALSE(Hud()->perfectTipLizi->isPlaying());
 
     EventCenter::Dispatch(EventEnum::PerfectTip, std::any(false));
     EXPECT_EQ(text->text, "<color=white>" + missText + "</color>");
+    EXPECT_EQ(Hud()->pTImg->sprite, Hud()->tipstyle[1]);
     EXPECT_FALSE(Hud()->perfectTipLizi->isPlaying()) << "no sparks for a miss";
     Step(40);
 
