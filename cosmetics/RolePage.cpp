@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ConfigCenter.h"
+#include "foundation/EventCenter.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/SetTextStr.h"
 #include "run/GameSceneHooks.h"
@@ -125,7 +126,22 @@ void BuildBonusPanel(GameObject* buffs, GameBuff* panel, glm::vec4 up, glm::vec4
 
 } // namespace
 
+// The kind is set after creation, so every strip listens and the faces act.
+void RolePageStrip::Awake() { EventCenter::AddListener(EventEnum::OpenRolePage, this, &RolePageStrip::OnOpenRolePage); }
+
+void RolePageStrip::OnDestroy() {
+    EventCenter::RemoveListener(EventEnum::OpenRolePage, this, &RolePageStrip::OnOpenRolePage);
+}
+
+void RolePageStrip::OnOpenRolePage() {
+    if (!builds && kind == SkinKind::Face) StartCarousel();
+}
+
 void RolePageStrip::Start() {
+    if (!builds) {
+        if (kind != SkinKind::Face) StartCarousel();
+        return;
+    }
     if (kind == SkinKind::Face && ConfigCenter::Instance()->IsNewPlayer()) return;
     if (transform()->children().empty()) {
         for (int i = 0; i < SkinTables::Count(kind); ++i) CreateItem(i);
@@ -138,6 +154,26 @@ void RolePageStrip::Start() {
         }
         Rect(gameObject())->sizeDelta.x = x - kCardStep / 2.0f;
     }
+    StartCarousel();
+}
+
+// Runs again at every opening for a face carousel without a builder; the
+// buttons get their actions the first time only, so a press never runs one twice.
+void RolePageStrip::StartCarousel() {
+    if (!carousel_) Wire();
+    // The other two kinds' difference texts start empty.
+    if (GameBuff* panel = gameBuff.get())
+        for (SkinKind other : {SkinKind::Weapon, SkinKind::Cloth, SkinKind::Face})
+            if (other != kind)
+                if (ui::Text* sub = panel->Sub(other)) sub->text.clear();
+    if (auto* parent = dynamic_cast<ui::RectTransform*>(transform()->parent()))
+        offsetX_ = parent->rect().width / 2.0f;
+    const int prev = carousel_->selected();
+    carousel_->Start(static_cast<int>(transform()->children().size()));
+    Chosen(prev, carousel_->selected());
+}
+
+void RolePageStrip::Wire() {
     carousel_ = std::make_unique<RoleCarousel>(kind);
     carousel_->preview = [this](int i) { Dress(i); };
     carousel_->changed = [this] {
@@ -151,15 +187,6 @@ void RolePageStrip::Start() {
         if (auto* c = card->GetComponent<ClothItem>()) c->CheckLock();
         if (auto* f = card->GetComponent<FaceItem>()) f->CheckLock();
     };
-
-    // The other two kinds' difference texts start empty.
-    if (GameBuff* panel = gameBuff.get())
-        for (SkinKind other : {SkinKind::Weapon, SkinKind::Cloth, SkinKind::Face})
-            if (other != kind)
-                if (ui::Text* sub = panel->Sub(other)) sub->text.clear();
-    if (auto* parent = dynamic_cast<ui::RectTransform*>(transform()->parent()))
-        offsetX_ = parent->rect().width / 2.0f;
-
     const auto& cards = transform()->children();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         GameObject* card = cards[i]->gameObject();
@@ -169,9 +196,6 @@ void RolePageStrip::Start() {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this, index] { ChildChoose(index); });
     }
-    carousel_->Start(static_cast<int>(cards.size()));
-    Chosen(-1, carousel_->selected());
-
     // Each press replaces the button's earlier action.
     if (USE) {
         auto& click = USE->GetComponent<ui::Button>()->onClick;
@@ -189,6 +213,7 @@ void RolePageStrip::Start() {
             if (registry) carousel_->PressAd(registry->loadAD.get());
         });
     }
+    // The page's back button is shared by the strips and the page itself.
     if (auto* back = Back.get())
         back->onClick.AddListener([this] {
             const int prev = carousel_->selected();

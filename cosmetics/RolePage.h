@@ -36,6 +36,10 @@ public:
     static constexpr float kCentreTime = 0.3f;
 
     SkinKind kind = SkinKind::Weapon;
+    // false: only the carousel, over cards the scene placed under the strip;
+    // the weapons and cloths then start with the strip, the faces each time
+    // the role page opens.
+    bool builds = true;
     GameScriptNodeManager* registry = nullptr;
     engine::Ref<engine::GameObject> USE, AD, isUse;
     engine::Ref<engine::ui::Button> Back;
@@ -47,8 +51,10 @@ public:
     glm::vec4 addBuff = kAddBuff;
     glm::vec4 subBuff = kSubBuff;
 
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // The press of card i.
     void ChildChoose(int i);
     // Moves the strip so that the card chosen last sits in the middle of its
@@ -59,6 +65,9 @@ public:
     float offsetX() const { return offsetX_; }
 
 private:
+    void OnOpenRolePage();
+    void StartCarousel();
+    void Wire();
     void CreateItem(int i);
     void Dress(int i);
     void ShowRow();

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "cosmetics/ClothItem.h"
 #include "cosmetics/CosmeticsContent.h"
+#include "cosmetics/FaceItem.h"
 #include "cosmetics/GameBuff.h"
 #include "cosmetics/GameChooseAnim.h"
 #include "cosmetics/RolePage.h"
 #include "cosmetics/SkinItem.h"
 #include "cosmetics/SkinOwnership.h"
+#include "cosmetics/SkinTables.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -313,4 +317,44 @@ TEST_F(RolePageTest, CentringMovesTheStripOntoTheCardChosenLast) {
     strip->Centre();
     Step(20);
     EXPECT_EQ(strip->transform()->localPosition.x, 0.0f);
+}
+
+// A face carousel over cards the scene placed starts each time the role
+// page opens, back on the equipped face; the other kinds start with the strip.
+TEST_F(RolePageTest, AFaceCarouselWithoutABuilderStartsAtEveryOpening) {
+    SkinOwnership::Equip(SkinKind::Face, 1, false);
+    Open(3);
+    auto placed = [](SkinKind kind) {
+        GameObject* go = ui::CreateUI("placed", Obj("RolePage")->transform());
+        for (int i = 0; i < 3; ++i) {
+            GameObject* card = engine::Instantiate(*engine::Resources::LoadTemplate(SkinCardTemplate(kind)), go->transform());
+            if (auto* f = card->GetComponent<FaceItem>()) f->tableFace = SkinTables::Face(i);
+            if (auto* c = card->GetComponent<ClothItem>()) c->tableCloths = SkinTables::Cloth(i);
+            card->GetComponent<SkinItem>()->Init();
+        }
+        auto* strip = go->AddComponent<RolePageStrip>();
+        strip->kind = kind;
+        strip->builds = false;
+        return strip;
+    };
+    RolePageStrip* faces = placed(SkinKind::Face);
+    RolePageStrip* cloths = placed(SkinKind::Cloth);
+    Step(2);
+    EXPECT_EQ(faces->transform()->children().size(), 3u);
+    EXPECT_EQ(faces->carousel(), nullptr);
+    ASSERT_NE(cloths->carousel(), nullptr);
+    EXPECT_EQ(cloths->carousel()->selected(), 0);
+
+    Pages()->OpenRolePage();
+    ASSERT_NE(faces->carousel(), nullptr);
+    EXPECT_EQ(faces->carousel()->selected(), 1);
+    faces->ChildChoose(2);
+    Step(8);
+    Pages()->CloseRolePage();
+    Pages()->OpenRolePage();
+    Step(8);
+    EXPECT_EQ(faces->carousel()->selected(), 1);
+    EXPECT_EQ(faces->carousel()->buttons().inUse, true);
+    EXPECT_FALSE(faces->transform()->children()[2]->gameObject()->GetComponent<SkinItem>()->Child("img")->activeSelf());
+    EXPECT_TRUE(faces->transform()->children()[1]->gameObject()->GetComponent<SkinItem>()->Child("img")->activeSelf());
 }
