@@ -411,8 +411,11 @@ void BuildRolePage(GameScriptNodeManager& registry, Transform& page) {
     anim->Pars = Rect(frame);
 
     GameObject* buffs = Node("buffs", &page, {anim->wai, -330}, {400, 270}, {0.0f, 0.5f}, {0.0f, 0.5f});
+    // Enabled once its texts are there, so that it writes the totals at once.
+    buffs->SetActive(false);
     auto* panel = buffs->AddComponent<GameBuff>();
     BuildBonusPanel(buffs, panel, RolePageStrip::kAddBuff, RolePageStrip::kSubBuff);
+    buffs->SetActive(true);
     anim->buffs = Rect(buffs);
 
     GameObject* backGo = Node("back", &page, {0, 130}, {420, 110}, {0.5f, 0.0f});

@@ -298,6 +298,8 @@ TEST_F(RolePageTest, ANewPlayersFaceStripStaysEmpty) {
     EXPECT_TRUE(Strip(SkinKind::Face)->transform()->children().empty());
     EXPECT_EQ(Strip(SkinKind::Face)->carousel(), nullptr);
     EXPECT_EQ(Strip(SkinKind::Cloth)->transform()->children().size(), 8u);
+    // The hearts total comes from the panel itself.
+    EXPECT_EQ(GameBuff::Instance()->hp->text, "2");
 }
 
 // The centring brings the card chosen last to the middle of the strip's
