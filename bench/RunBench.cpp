@@ -184,6 +184,7 @@ void BM_RunFrameDense(benchmark::State& state) {
     state.counters["p90_us"] = frames.empty() ? 0 : frames[frames.size() * 9 / 10];
     state.counters["zchange_listeners"] = static_cast<double>(EventCenter::ListenerCount(EventEnum::ZChange));
     state.counters["allocs_per_dispatch"] = static_cast<double>(dispatchAllocs) / static_cast<double>(dispatches);
+    state.counters["allocating_dispatches"] = static_cast<double>(allocatingDispatches);
     state.counters["hits"] = ScoreManager::Instance()->hit;
     engine::Engine::Shutdown();
     std::filesystem::remove_all(dir);
