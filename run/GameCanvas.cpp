@@ -21,7 +21,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/FpsManager.h"
 #include "foundation/PointerHandleEvent.h"
 #include "foundation/SetTextStr.h"
 #include "run/DialogPanel.h"
@@ -478,7 +477,6 @@ void BuildGameCanvas(GameScriptNodeManager& registry) {
     if (const auto& fill = GameSceneHooks::BuildRolePage())
         fill(registry, *pages[GameUIManager::RolePage]->transform());
 
-    GameObject::Create("FpsManager")->AddComponent<FpsManager>();
 }
 
 void RegisterGameCanvas() { GameSceneHooks::BuildInterface() = BuildGameCanvas; }

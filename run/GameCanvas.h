@@ -11,7 +11,7 @@ inline constexpr const char* kStartHintPath = "Canvas/StartInit/tipss/tips";
 // start page, revive page, heads-up display with the hearts bar, role page,
 // sensitivity and switch tabs, pause page) in the state a run starts in (top
 // bar and start page shown, the rest hidden), the advert wait overlay above
-// them, and the run's frame-rate watch. Called while the scene is being
+// them. Called while the scene is being
 // built, so that every page's fields are set before it wakes.
 void BuildGameCanvas(GameScriptNodeManager& registry);
 

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/FpsManager.h"
 #include "foundation/tables/TableHelper.h"
 #include "run/BgTwoVibAndColor.h"
 #include "run/BlockCollision.h"
@@ -343,6 +344,9 @@ void Build() {
     spawner->starthigh = Resources::LoadTemplate("Prefabs/startHigh");
     spawner->endhigh = Resources::LoadTemplate("Prefabs/endHigh");
     spawner->winChcek = Resources::LoadTemplate("Prefabs/winCheck");
+
+    // The run's frame-rate watch, with or without an interface.
+    GameObject::Create("FpsManager")->AddComponent<FpsManager>();
 
     if (auto& buildInterface = GameSceneHooks::BuildInterface()) buildInterface(*registry);
 }

@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/FpsManager.h"
 #include "foundation/PlayerCenter.h"
 #include "run/GameMain.h"
 #include "run/GameScriptNodeManager.h"
@@ -35,6 +36,7 @@ TEST_F(RunSceneTest, TheSceneStandsWithItsCharacterSpawnerAndRegistry) {
     EXPECT_GT(ScoreManager::Instance()->hitMax, 0);
     EXPECT_GT(PlayerCenter::Instance()->hp, 0);
     EXPECT_FALSE(role->isGame);
+    EXPECT_NE(FpsManager::Instance(), nullptr) << "the run's frame-rate watch";
 }
 
 TEST_F(RunSceneTest, AStartedRunWithoutSteeringEndsOnTheResultScene) {
