@@ -435,6 +435,13 @@ void LittleItem::playGame(const MusicItem& song) {
         engine::SceneManager::LoadScene("LoadGame");
         return;
     }
+    if (resultNextRow.get() == this && VeskAdsManager::dotType == shushu) {
+        const PlayerCenter* player = PlayerCenter::Instance();
+        const bool win = player && player->GameResult() == static_cast<int>(EnumDotData::win);
+        VeskAdsManager::DoEventMultiple(EnumDotEvent::game_result_v2,
+                                        {EnumDotItem::action, EnumDotData::playnext_click, EnumDotItem::view_state,
+                                         win ? "win" : "lose", EnumDotItem::music_name, song.musicName});
+    }
     EventCenter::Dispatch(EventEnum::CloseResult);
     Invoke("playGame", [] { engine::SceneManager::LoadScene("LoadGame"); }, 0.3);
 }

@@ -29,6 +29,11 @@ class LittleItem : public engine::Component {
 public:
     static constexpr float kSpinDegrees = -10; // spinner turn per frame while loading
 
+    // The older result screen's chosen next-song row while that screen
+    // shows it (set by the screen, which lies above the hall); its start
+    // reports the next-song press.
+    static inline engine::Ref<LittleItem> resultNextRow;
+
     MusicItem item;
     std::vector<std::shared_ptr<engine::Texture2D>> nanduStyle;
     std::vector<std::shared_ptr<engine::Texture2D>> loveStyle; // 0 favourite, 1 plain

@@ -199,15 +199,18 @@ void GameResultScene::SameLogic() {
 }
 
 void GameResultScene::UpdataXJ() {
+    if (ScoreManager* scores = ScoreManager::Instance()) StoreStars(played_.musicId, scores->starNum);
+}
+
+void GameResultScene::StoreStars(const std::string& songId, int stars) {
     ConfigCenter* config = ConfigCenter::Instance();
-    ScoreManager* scores = ScoreManager::Instance();
     CoinStarManager* wallet = CoinStarManager::Instance();
-    if (!config || !scores || config->Play_num() <= 0) return;
-    const std::string key = played_.musicId + "xj";
+    if (!config || config->Play_num() <= 0) return;
+    const std::string key = songId + "xj";
     const int stored = engine::SecurePrefs::GetInt(key, 0);
-    if (stored >= scores->starNum) return;
-    engine::SecurePrefs::SetInt(key, scores->starNum);
-    if (wallet) wallet->SetStarNum(wallet->StarNum() + scores->starNum - stored);
+    if (stored >= stars) return;
+    engine::SecurePrefs::SetInt(key, stars);
+    if (wallet) wallet->SetStarNum(wallet->StarNum() + stars - stored);
 }
 
 void GameResultScene::SetCoinScore() {
@@ -430,11 +433,14 @@ void GameResultScene::StarAnim() {
     if (ScoreManager* scores = ScoreManager::Instance()) StarAnimTest(scores->starNum);
 }
 
-void GameResultScene::StarAnimTest(int count) {
+void GameResultScene::StarAnimTest(int count) { PlayStars(this, stars, count); }
+
+void GameResultScene::PlayStars(engine::Component* owner, const std::vector<engine::Ref<engine::ui::Image>>& stars,
+                                int count) {
     if (count < 1 || count > 3) return;
     static constexpr EnumSound kSounds[] = {EnumSound::oneStar, EnumSound::twoStar, EnumSound::threeStar};
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(kSounds[count - 1], 1.0f);
-    auto sequence = engine::tween::Sequence::Create(this);
+    auto sequence = engine::tween::Sequence::Create(owner);
     for (int i = 0; i < count && i < static_cast<int>(stars.size()); ++i) {
         engine::ui::Image* star = stars[i].get();
         if (!star) continue;

@@ -130,6 +130,12 @@ public:
     // The played song's place in the play order counted from 1, 0 when it is
     // not in it or the player is new.
     static int MusicNumber(const std::string& songId, bool newPlayer);
+    // The song's stars stored upwards, the wallet's star total raised by the
+    // difference; nothing while the play count is 0.
+    static void StoreStars(const std::string& songId, int stars);
+    // The first count stars grow and shrink one after another, with the
+    // sound of that count; a count outside 1 to 3 does nothing.
+    static void PlayStars(engine::Component* owner, const std::vector<engine::Ref<engine::ui::Image>>& stars, int count);
 
     const MusicItem& PlayedItem() const { return played_; }
     // True once a way out has been taken: later presses do nothing.

@@ -26,6 +26,8 @@
 #include "results/GameResultScene.h"
 #include "results/MonoGameResultNextButtonLightEffect.h"
 #include "results/ResultMusic.h"
+#include "results/ResultRoleModel.h"
+#include "results/ResultRoleView.h"
 
 namespace {
 using engine::GameObject;
@@ -39,12 +41,13 @@ constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
 constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr glm::vec4 kStar{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr int kChestCoins = 30; // icons made up front for the chest's flights
-constexpr int kWeaponModels = 8; // one model per row of the weapon table
 // The score row sits below the star badges (they hang 250 below the top,
 // 120 tall) with room for the new-best badges at its right.
 constexpr float kScoreRowY = 520.0f;
-// Where the role stands in front of the result camera.
-constexpr glm::vec3 kRolePlace{0.0f, 0.0f, 4.0f};
+// The role view, between the score row and the card: the role stands in it,
+// as tall as it is.
+constexpr float kRoleViewY = 335;
+constexpr glm::vec2 kRoleView{240, 250};
 
 RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
@@ -195,29 +198,20 @@ void BuildChest(GameResultScene* scene, Transform* canvas, engine::ui::Canvas* c
     scene->award_panel = panel;
 }
 
-void BuildRole(GameResultScene* scene) {
-    GameObject* role = GameObject::Create("ResultRole");
-    role->transform()->localPosition = kRolePlace;
-    scene->anim = role->AddComponent<engine::Animator>();
-    GameObject* weapons = GameObject::Create("weapons", role->transform());
-    for (int i = 0; i < kWeaponModels; ++i) {
-        GameObject* model = GameObject::Create("weapon" + std::to_string(i), weapons->transform());
-        model->AddComponent<engine::MeshRenderer>();
-        model->SetActive(false);
-    }
-    scene->weapons = weapons->transform();
-    auto body = [&](const char* name) {
-        GameObject* go = GameObject::Create(name, role->transform());
-        return go->AddComponent<engine::MeshRenderer>();
-    };
-    scene->tou = body("tou");
-    scene->touNoDouble = body("touNoDouble");
-    scene->DQ = body("DQ");
-    scene->CK = body("CK");
-    scene->DK = body("DK");
-    GameObject* effect = GameObject::Create("resultEff", role->transform());
-    scene->resultEff = effect->AddComponent<engine::ParticleSystem>();
-    effect->SetActive(false);
+void BuildRole(GameResultScene* scene, RectTransform* view) {
+    // The holder stands behind the role view; the model poses inside it.
+    GameObject* holder = GameObject::Create("ResultRoleView");
+    holder->AddComponent<ResultRoleView>()->view = view;
+    ResultRoleModel::Parts role = ResultRoleModel::Build();
+    role.root->transform()->SetParent(holder->transform(), false);
+    scene->anim = role.anim;
+    scene->resultEff = role.effect;
+    scene->tou = role.dress.tou;
+    scene->touNoDouble = role.dress.touNoDouble;
+    scene->DQ = role.dress.DQ;
+    scene->CK = role.dress.CK;
+    scene->DK = role.dress.DK;
+    scene->weapons = role.dress.weapons;
 }
 } // namespace
 
@@ -226,6 +220,8 @@ void Build() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     auto* view = camera->AddComponent<engine::Camera>();
+    // No picture behind the interface: the role in front of the camera shows.
+    view->backgroundColor = kBack;
 
     GameObject* root = GameObject::Create("GameResultScene");
     // The root's own components first, so it is the scene's root object.
@@ -233,18 +229,18 @@ void Build() {
 
     GameObject* canvasGo = engine::ui::CreateUI("Canvas");
     auto* cv = canvasGo->AddComponent<engine::ui::Canvas>();
-    Picture(canvasGo, kBack);
     Transform* canvas = canvasGo->transform();
     BuildScores(scene, canvas);
     BuildCard(scene, canvas);
     BuildGiftBar(scene, canvas);
     BuildButtons(scene, canvas);
-    GameObject* roleView = Node("roleshow", canvas, {scene->rolewai, 250}, {400, 600});
+    // Between the score and the card, to the right of the score.
+    GameObject* roleView = Node("roleshow", canvas, {scene->rolewai, kRoleViewY}, kRoleView);
     scene->roleshow = Rect(roleView);
     BuildChest(scene, canvas, cv);
     scene->award_panel->Camera = view; // the chest's coins burst through it
     if (const engine::Prefab* reveal = engine::Resources::LoadTemplate(kUnLockAnimPanelTemplate))
         scene->unlockpanel = engine::Instantiate(*reveal, canvas)->GetComponent<UnLockAnimPanel>();
-    BuildRole(scene);
+    BuildRole(scene, Rect(roleView));
 }
 } // namespace GameResultSceneBuilder

@@ -30,6 +30,8 @@ protected:
         int score = 1000, coins = 40, stars = 2, hit = 9, hitMax = 10;
         int playCount = 3;
         bool newPlayer = false;
+        std::vector<std::string> songIds = {"T000", "T001", "T002"};
+        std::string next = "T002";
     };
 
     void SetUp() override {
@@ -41,15 +43,19 @@ protected:
         PlayerCenter::Instance()->Init();
         SoundManager::Instance()->Init();
         CoinStarManager::Instance()->StartInit();
+        // The run's numbers live on before any result: its first start step
+        // (which zeroes them) is behind us, as in the game.
+        ScoreManager::Instance();
+        Step(1);
     }
 
     void Settle(const Run& run) {
         ConfigCenter::Instance()->SetIsNewPlayer(run.newPlayer);
         ConfigCenter::Instance()->SetPlay_num(run.playCount);
         MusicCenter* music = MusicCenter::Instance();
-        music->SongIDs = {"T000", "T001", "T002"};
+        music->SongIDs = run.songIds;
         music->musicItem = Song("T001", "Played Song");
-        music->nextItem = Song("T002", "Next Song");
+        music->nextItem = Song(run.next, "Next Song");
         ScoreManager* s = ScoreManager::Instance();
         s->score = run.score;
         s->getCoinNum = run.coins;

@@ -1,4 +1,6 @@
 #include "app/GameContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SecurePrefs.h"
@@ -8,6 +10,10 @@
 #include "foundation/ConfigCenter.h"
 #include "foundation/PlayerCenter.h"
 #include "results/GameResultScene.h"
+#include "hall/LittleItem.h"
+#include "results/ResultMusicPar.h"
+#include "results/ResultScene.h"
+#include "results/ResultsContent.h"
 #include "run/AutoPlayer.h"
 #include "run/ScoreManager.h"
 #include "songs/MusicCenter.h"
@@ -101,4 +107,48 @@ TEST_F(ResultWholeRunTest, ARunIsSettledTheNextSongPlaysAndASecondStartKeepsTheP
     EXPECT_EQ(SecurePrefs::GetInt("already_award", -1), 0);
     // The start goes to the song the last win chose.
     EXPECT_EQ(MusicCenter::Instance()->musicItem.musicId, SecurePrefs::GetString("old_win_id", ""));
+}
+
+// The same loop with the older screen standing in "GameResult".
+TEST_F(ResultWholeRunTest, TheOlderScreenSettlesARunAndItsNextButtonPlaysTheChosenSong) {
+    Settings::SetForTest(kResultScreenSetting, "older");
+    Boot(true);
+    const Settled first = ToResult();
+    ASSERT_EQ(first.result, ResultScene::kWin);
+    ASSERT_NE(ResultScene::Current(), nullptr);
+    Step(1); // this screen settles in its start steps
+    // Every result counts on this screen, and the first keeps its stars.
+    EXPECT_EQ(ConfigCenter::Instance()->Play_num(), 1);
+    EXPECT_EQ(SecurePrefs::GetInt(first.song + "xj", 0), first.stars);
+    EXPECT_EQ(SecurePrefs::GetString("old_win_id", ""), first.song);
+    const int wallet = CoinStarManager::Instance()->CoinNum();
+    EXPECT_EQ(SecurePrefs::GetInt(first.song, 0), first.score);
+    const std::string next = MusicCenter::Instance()->nextItem.musicId;
+    auto* list = GameObject::Find("Canvas/MusicList")->GetComponent<ResultMusicPar>();
+    ASSERT_TRUE(StepUntil([list] { return list->Ready(); }, 600));
+    ASSERT_TRUE(list->nextItem);
+    EXPECT_EQ(list->nextItem->item.musicId, next);
+
+    PressNext();
+    ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "LoadGame"; }, 60));
+    const Settled second = ToResult();
+    Step(1);
+    EXPECT_EQ(second.song, next);
+    EXPECT_EQ(ConfigCenter::Instance()->Play_num(), 2);
+    EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet + second.coins);
+    // The song rows outlived the first screen and serve the second.
+    EXPECT_TRUE(StepUntil([list = GameObject::Find("Canvas/MusicList")->GetComponent<ResultMusicPar>()] {
+        return list->Ready();
+    }, 600));
+    const std::size_t rows = MusicCenter::Instance()->littleItems.size();
+    EXPECT_EQ(rows, MusicCenter::Instance()->SongIDs.size());
+
+    Restart();
+    Settings::SetForTest(kResultScreenSetting, "older");
+    Boot(false);
+    ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "Game"; }, 60 * 30));
+    EXPECT_EQ(ConfigCenter::Instance()->Play_num(), 2);
+    EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet + second.coins);
+    EXPECT_EQ(SecurePrefs::GetInt(second.song, 0), second.score);
+    EXPECT_EQ(MusicCenter::Instance()->musicItem.musicId, second.song) << "the last win's song starts";
 }

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Animator;
+}
+
+// The result role's poses: each "win" trigger of its animator makes it hop
+// and turn once round, each "fail" trigger makes it hang its head and
+// straighten up again. It plays on the model's own transform.
+class ResultRolePose : public engine::Component {
+public:
+    static constexpr float kHop = 0.35f;       // world units
+    static constexpr float kHopTime = 0.25f;   // up, and as long down
+    static constexpr float kSlump = 25.0f;     // degrees forward
+    static constexpr float kSlumpTime = 0.4f;  // down, held as long, up
+
+    engine::Ref<engine::Animator> anim;
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Win();
+    void Fail();
+
+    int wins_ = 0, fails_ = 0;
+    engine::tween::Tween move_, turn_;
+};
