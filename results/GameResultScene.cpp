@@ -483,31 +483,20 @@ void GameResultScene::UnlockTables() {
     if (slider) slider->Init(already, gift->Finish, true, open);
 }
 
-void GameResultScene::SetWeaponByIndex(int index) {
-    ResultSkinGift::Give(SkinKind::Weapon, index, unlockpanel.get(), [this, index] {
-        PlayerCenter* player = PlayerCenter::Instance();
-        Dress().ShowWeapon(player ? player->WeaponIndex() : 0, false);
-        Dress().ShowWeapon(index, true);
-        if (player) player->SetWeaponIndex(index);
+void GameResultScene::SetWeaponByIndex(int index) { GiveSkin(SkinKind::Weapon, index); }
+void GameResultScene::SetClothByIndex(int index) { GiveSkin(SkinKind::Cloth, index); }
+void GameResultScene::SetFaceByIndex(int index) { GiveSkin(SkinKind::Face, index); }
+
+void GameResultScene::GiveSkin(SkinKind kind, int index) {
+    ResultSkinGift::Give(kind, index, unlockpanel.get(), [this, kind, index] {
+        ResultSkinGift::Equip(kind, index, Dress(), IsWin());
         UseDone();
     });
 }
 
-void GameResultScene::SetClothByIndex(int index) {
-    ResultSkinGift::Give(SkinKind::Cloth, index, unlockpanel.get(), [this, index] {
-        if (PlayerCenter* player = PlayerCenter::Instance()) player->SetClothIndex(index);
-        SetCloth();
-        UseDone();
-    });
-}
-
-void GameResultScene::SetFaceByIndex(int index) {
-    ResultSkinGift::Give(SkinKind::Face, index, unlockpanel.get(), [this, index] {
-        PlayerCenter* player = PlayerCenter::Instance();
-        if (player) player->SetFaceIndex(index);
-        ChangeFaceMat(index, player && player->gameResult == kWin);
-        UseDone();
-    });
+bool GameResultScene::IsWin() {
+    const PlayerCenter* player = PlayerCenter::Instance();
+    return player && player->gameResult == kWin;
 }
 
 void GameResultScene::UseDone() {

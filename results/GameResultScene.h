@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "cosmetics/SkinKind.h"
 #include "foundation/SceneState.h"
 #include "results/ResultRoleDress.h"
 #include "songs/MusicItem.h"
@@ -145,6 +146,10 @@ private:
     bool TakeLeave();
     void Leave(const std::string& scene, bool closeFirst);
     ResultRoleDress Dress() const;
+    // Unlocks and reveals the skin; its use equips it and goes on.
+    void GiveSkin(SkinKind kind, int index);
+    // The result code says won (read when a skin is used).
+    static bool IsWin();
     // After a revealed skin was put on: report it and go on to the next song.
     void UseDone();
 

@@ -206,12 +206,7 @@ void BuildRole(GameResultScene* scene, RectTransform* view) {
     role.root->transform()->SetParent(holder->transform(), false);
     scene->anim = role.anim;
     scene->resultEff = role.effect;
-    scene->tou = role.dress.tou;
-    scene->touNoDouble = role.dress.touNoDouble;
-    scene->DQ = role.dress.DQ;
-    scene->CK = role.dress.CK;
-    scene->DK = role.dress.DK;
-    scene->weapons = role.dress.weapons;
+    role.dress.CopyTo(*scene);
 }
 } // namespace
 

@@ -75,28 +75,13 @@ void RManager::UnlockTables() {
     }
 }
 
-void RManager::SetWeaponByIndex(int index) {
-    ResultSkinGift::Give(SkinKind::Weapon, index, unlockpanel.get(), [this, index] {
-        PlayerCenter* player = PlayerCenter::Instance();
-        Dress().ShowWeapon(player ? player->WeaponIndex() : 0, false);
-        if (player) player->SetWeaponIndex(index);
-        Dress().ShowWeapon(index, true);
-        UseDone();
-    });
-}
+void RManager::SetWeaponByIndex(int index) { GiveSkin(SkinKind::Weapon, index); }
+void RManager::SetClothByIndex(int index) { GiveSkin(SkinKind::Cloth, index); }
+void RManager::SetFaceByIndex(int index) { GiveSkin(SkinKind::Face, index); }
 
-void RManager::SetClothByIndex(int index) {
-    ResultSkinGift::Give(SkinKind::Cloth, index, unlockpanel.get(), [this, index] {
-        if (PlayerCenter* player = PlayerCenter::Instance()) player->SetClothIndex(index);
-        SetCloth();
-        UseDone();
-    });
-}
-
-void RManager::SetFaceByIndex(int index) {
-    ResultSkinGift::Give(SkinKind::Face, index, unlockpanel.get(), [this, index] {
-        if (PlayerCenter* player = PlayerCenter::Instance()) player->SetFaceIndex(index);
-        ChangeFaceMat(index, Won());
+void RManager::GiveSkin(SkinKind kind, int index) {
+    ResultSkinGift::Give(kind, index, unlockpanel.get(), [this, kind, index] {
+        ResultSkinGift::Equip(kind, index, Dress(), Won());
         UseDone();
     });
 }

@@ -63,6 +63,7 @@ public:
 
 private:
     ResultRoleDress Dress() const { return {tou, touNoDouble, DQ, CK, DK, weapons}; }
+    void GiveSkin(SkinKind kind, int index);
     // After a revealed skin was put on: report it and press the next button.
     void UseDone();
 

@@ -23,4 +23,14 @@ struct ResultRoleDress {
     void SetCloth(int clothIndex) const;
     // Shows or hides weapon model i; an index without a model does nothing.
     void ShowWeapon(int index, bool shown) const;
+    // Points the fields of the same names of a screen's part at these parts.
+    template <typename T>
+    void CopyTo(T& to) const {
+        to.tou = tou;
+        to.touNoDouble = touNoDouble;
+        to.DQ = DQ;
+        to.CK = CK;
+        to.DK = DK;
+        to.weapons = weapons;
+    }
 };

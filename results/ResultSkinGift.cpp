@@ -2,7 +2,9 @@
 
 #include "cosmetics/SkinOwnership.h"
 #include "cosmetics/UnLockAnimPanel.h"
+#include "foundation/PlayerCenter.h"
 #include "foundation/tables/TableHelper.h"
+#include "results/ResultRoleDress.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
 
@@ -38,4 +40,24 @@ bool ResultSkinGift::Give(SkinKind kind, int index, UnLockAnimPanel* reveal, std
         break;
     }
     return true;
+}
+
+void ResultSkinGift::Equip(SkinKind kind, int index, const ResultRoleDress& dress, bool won) {
+    PlayerCenter* player = PlayerCenter::Instance();
+    if (!player) return;
+    switch (kind) {
+    case SkinKind::Weapon:
+        dress.ShowWeapon(player->WeaponIndex(), false);
+        player->SetWeaponIndex(index);
+        dress.ShowWeapon(index, true);
+        break;
+    case SkinKind::Cloth:
+        player->SetClothIndex(index);
+        dress.SetCloth(index);
+        break;
+    case SkinKind::Face:
+        player->SetFaceIndex(index);
+        dress.ChangeFaceMat(index, won);
+        break;
+    }
 }
