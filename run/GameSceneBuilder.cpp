@@ -18,7 +18,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/FpsManager.h"
+#include "foundation/SetTextStr.h"
 #include "foundation/tables/TableHelper.h"
 #include "run/BgTwoVibAndColor.h"
 #include "run/BlockCollision.h"
@@ -239,11 +241,22 @@ void BuildLevelTip(GameScriptNodeManager& registry) {
     registry.bgtip = bg->AddComponent<engine::ui::CanvasGroup>();
     registry.bgtipLight = engine::ui::CreateUI("light", bg->transform())->AddComponent<engine::ui::Image>();
     bg->SetActive(false);
-    for (const char* name : {"hardTip", "hellTip"}) {
-        auto* tip = engine::ui::CreateUI(name, root->transform())->AddComponent<engine::Animator>();
+    // Each warning is shown while its animation plays: a timer, and a line
+    // of the language table in place of the animated picture.
+    for (const bool hard : {true, false}) {
+        GameObject* go = engine::ui::CreateUI(hard ? "hardTip" : "hellTip", root->transform());
+        auto* tip = go->AddComponent<engine::Animator>();
         tip->AddClip(GameScriptNodeManager::kTipClip, L::kLevelTipSeconds);
         tip->SetEnabled(false);
-        (std::string(name) == "hardTip" ? registry.hardTip : registry.hellTip) = tip;
+        GameObject* words = engine::ui::CreateUI("Text", go->transform());
+        static_cast<engine::ui::RectTransform*>(words->transform())->sizeDelta = {900.0f, 160.0f};
+        auto* text = words->AddComponent<engine::ui::Text>();
+        text->fontSize = 64;
+        text->alignment = engine::ui::TextAnchor::MiddleCenter;
+        text->color = hard ? glm::vec4(1.0f, 0.85f, 0.3f, 1.0f) : glm::vec4(1.0f, 0.43f, 0.43f, 1.0f);
+        words->AddComponent<SetTextStr>()->SettingKey(hard ? "Game_Level_Hard" : "Game_Level_Superhard");
+        go->SetActive(false);
+        (hard ? registry.hardTip : registry.hellTip) = tip;
     }
 }
 

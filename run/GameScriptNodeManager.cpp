@@ -75,7 +75,10 @@ void GameScriptNodeManager::PlayLevelTip() {
     auto done = [self, tipRef] {
         if (!self) return;
         if (self->bgtip) self->bgtip->gameObject()->SetActive(false);
-        if (tipRef) tipRef->SetEnabled(false);
+        if (tipRef) {
+            tipRef->SetEnabled(false);
+            tipRef->gameObject()->SetActive(false);
+        }
         EventCenter::Dispatch(EventEnum::OpenInit);
         if (self->touchControl) self->touchControl->SetActive(true);
     };
@@ -83,6 +86,8 @@ void GameScriptNodeManager::PlayLevelTip() {
         done();
         return;
     }
+    // Shown while it plays, like the animated warning it stands for.
+    tip->gameObject()->SetActive(true);
     tip->SetEnabled(true);
     tip->Play(kTipClip, done);
 }

@@ -90,7 +90,14 @@ TEST_F(GameCanvasSceneTest, NoTouchStartsTheRunWhileAHardSongsWarningPlays) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
     Step(30);
     EXPECT_FALSE(ui::TryPress(kStartHintPath).ok);
+    // The warning's words show while it plays, and only then.
+    GameObject* words = GameObject::Find("TipCanvas/hardTip/Text");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->GetComponent<ui::Text>()->text, LanguageManager::Instance()->GetValueToKey("Game_Level_Hard"));
+    EXPECT_NE(words->GetComponent<ui::Text>()->text, "Game_Level_Hard");
+    EXPECT_FALSE(Registry()->hellTip->gameObject()->activeSelf());
     Step(150); // the warning's two seconds
+    EXPECT_FALSE(words->activeInHierarchy());
     ASSERT_TRUE(ui::TryPress(kStartHintPath).ok);
     Step(90);
     EXPECT_TRUE(Role::Instance()->isGame);
