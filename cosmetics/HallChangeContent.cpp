@@ -21,8 +21,8 @@ using skinui::Picture;
 namespace {
 
 // Layout figures (scene values).
-constexpr glm::vec2 kIconSize{120.0f, 120.0f};
-constexpr glm::vec2 kRowButton{260.0f, 90.0f};
+constexpr glm::vec2 kIconSize{100.0f, 100.0f};
+constexpr glm::vec2 kRowButton{260.0f, 80.0f};
 
 void BuildIcon(GameObject& root) {
     Transform* t = root.transform();
@@ -54,8 +54,8 @@ void RegisterHallChangeTemplates() {
 
 void BuildHallChangePage(SkinKind kind, Transform& subPage) {
     // Strip first, so that the page finds its icons when it starts.
-    GameObject* strip = Node("Strip", &subPage, {-260.0f, 80.0f}, {650.0f, 260.0f});
-    GameObject* row = Node("BtnPar", &subPage, {0.0f, -140.0f}, kRowButton);
+    GameObject* strip = Node("Strip", &subPage, {-440.0f, 60.0f}, {100.0f, 100.0f});
+    GameObject* row = Node("BtnPar", &subPage, {0.0f, -75.0f}, kRowButton);
     Transform* r = row->transform();
     GameObject* inUse = Node("ISUSE", r, {0, 0}, kRowButton);
     inUse->AddComponent<ui::Image>()->color = {0.5f, 0.5f, 0.5f, 1.0f};

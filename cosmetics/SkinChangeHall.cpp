@@ -3,6 +3,7 @@
 #include "cosmetics/HallSkinAccess.h"
 #include "cosmetics/SkinOffer.h"
 #include "cosmetics/SkinOwnership.h"
+#include "cosmetics/SkinPressAction.h"
 #include "cosmetics/SkinReveal.h"
 #include "cosmetics/SkinTables.h"
 #include "cosmetics/WeaponMatChange.h"
@@ -23,9 +24,8 @@ namespace ui = engine::ui;
 
 namespace {
 
-// Layout of the strip (scene values): rows of five icons.
-constexpr float kIconStep = 130.0f;
-constexpr int kIconsPerRow = 5;
+// Layout of the strip (scene values): one row, the first icon at x = 0.
+constexpr float kIconStep = 110.0f;
 
 const char* IconTemplate(SkinKind kind) {
     switch (kind) {
@@ -40,14 +40,6 @@ const char* IconTemplate(SkinKind kind) {
 std::string IconPicture(SkinKind kind, int i) {
     if (kind == SkinKind::Face) return SkinPicturePath(kind, i) + std::to_string(i);
     return SkinPicturePath(kind, i);
-}
-
-bool Hidden(SkinKind kind, int i) { return kind == SkinKind::Face && (i == 4 || i == 6); }
-
-// The icon's place among the shown ones.
-int Slot(SkinKind kind, int i) {
-    if (kind != SkinKind::Face) return i;
-    return i - (i > 4 ? 1 : 0) - (i > 6 ? 1 : 0);
 }
 
 GameObject* ChildOf(GameObject* go, const char* name) {
@@ -118,9 +110,8 @@ void SkinChangeHall::CreateItem(int i, bool isLast) {
     }
     GameObject* icon = engine::Instantiate(*prefab, Strip());
     auto* rt = static_cast<ui::RectTransform*>(icon->transform());
-    const int slot = Slot(kind_, i);
-    rt->localPosition = {kIconStep * static_cast<float>(slot % kIconsPerRow),
-                         -kIconStep * static_cast<float>(slot / kIconsPerRow), 0.0f};
+    const int slot = SkinShownSlot(kind_, i);
+    rt->localPosition = {kIconStep * static_cast<float>(slot), 0.0f, 0.0f};
     icon->transform()->localScale = glm::vec3(1.0f);
     GameObject* img = ChildOf(icon, "img");
     auto* picture = img ? img->GetComponent<ui::Image>() : nullptr;
@@ -157,7 +148,7 @@ void SkinChangeHall::CreateItem(int i, bool isLast) {
             },
             this);
     }
-    if (Hidden(kind_, i)) icon->SetActive(false);
+    if (SkinHiddenItem(kind_, i)) icon->SetActive(false);
 }
 
 void SkinChangeHall::CheckClock() {
@@ -221,26 +212,16 @@ void SkinChangeHall::BtnPar(bool isuse, bool use, bool isad, bool iscoin, std::f
     if (ISUSE) ISUSE->SetActive(isuse);
     if (USE) {
         USE->SetActive(use);
-        if (use) {
-            auto& click = ButtonOf(USE.get())->onClick;
-            click.RemoveAllListeners();
-            if (action) click.AddListener(action, this);
-        }
+        if (use) SkinPressAction::Set(USE.get(), action, this);
     }
     if (COIN) {
         COIN->SetActive(iscoin);
-        if (iscoin) {
-            auto& click = ButtonOf(COIN.get())->onClick;
-            click.RemoveAllListeners();
-            if (action) click.AddListener(action, this);
-        }
+        if (iscoin) SkinPressAction::Set(COIN.get(), action, this);
     }
     if (AD) {
         AD->SetActive(isad);
         if (isad) {
-            auto& click = ButtonOf(AD.get())->onClick;
-            click.RemoveAllListeners();
-            click.AddListener([this] { PressAd(); }, this);
+            SkinPressAction::Set(AD.get(), [this] { PressAd(); }, this);
             if (GameObject* label = ChildOf(AD.get(), "Text"))
                 if (auto* key = label->GetComponent<SetTextStr>()) key->SettingKey(adKey);
         }

@@ -41,3 +41,10 @@ const char* SkinCardTemplate(SkinKind kind) {
     }
     return "";
 }
+
+bool SkinHiddenItem(SkinKind kind, int index) { return kind == SkinKind::Face && (index == 4 || index == 6); }
+
+int SkinShownSlot(SkinKind kind, int index) {
+    if (kind != SkinKind::Face) return index;
+    return index - (index > 4 ? 1 : 0) - (index > 6 ? 1 : 0);
+}

@@ -15,3 +15,8 @@ std::string SkinPicturePath(SkinKind kind, int index);
 std::string SkinWaitPicturePath(SkinKind kind);
 // "Prefabs/weaponItem", "Prefabs/clothItem", "Prefabs/faceItem".
 const char* SkinCardTemplate(SkinKind kind);
+// The face items at positions 4 and 6 are built like the others and then
+// hidden on every screen.
+bool SkinHiddenItem(SkinKind kind, int index);
+// Where item index stands among the shown items of its kind.
+int SkinShownSlot(SkinKind kind, int index);

@@ -8,6 +8,7 @@
 #include "cosmetics/HallSkinAccess.h"
 #include "cosmetics/SkinChangeHall.h"
 #include "cosmetics/SkinOwnership.h"
+#include "cosmetics/SkinPressAction.h"
 #include "cosmetics/SkinTables.h"
 #include "cosmetics/UnLockAnimPanel.h"
 #include "cosmetics/WeaponMatChange.h"
@@ -95,7 +96,7 @@ protected:
         if (Row("ISUSE")->activeSelf()) s += "ISUSE";
         if (Row("USE")->activeSelf()) s += "USE";
         if (Row("COIN")->activeSelf())
-            s += Row("COIN")->GetComponent<engine::ui::Button>()->onClick.ListenerCount() > 0 ? "COIN" : "COIN-";
+            s += SkinPressAction::Has(Row("COIN")) ? "COIN" : "COIN-";
         if (Row("AD")->activeSelf()) s += Row("AD")->transform()->Find("Text")->gameObject()->GetComponent<SetTextStr>()->Key;
         return s;
     }
