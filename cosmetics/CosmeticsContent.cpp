@@ -43,7 +43,9 @@ ui::Text* BuildCard(GameObject& root, SkinItem& card, bool hearts) {
     Transform* t = root.transform();
     Rect(&root)->sizeDelta = kCardSize;
     root.AddComponent<ui::Image>()->color = {0.16f, 0.18f, 0.28f, 1.0f};
-    Picture("img", t, {0, 0}, kCardSize + glm::vec2(16.0f))->gameObject()->SetActive(false);
+    ui::Image* glow = Picture("img", t, {0, 0}, kCardSize + glm::vec2(16.0f));
+    glow->color = {1.0f, 0.82f, 0.3f, 0.45f};
+    glow->gameObject()->SetActive(false);
     Picture("icon", t, {0, 20}, {150, 150});
     Picture("wait", t, {0, 20}, {150, 150})->gameObject()->SetActive(false);
     card.level_img = Picture("levelicon", t, {-70, 100}, {48, 48});

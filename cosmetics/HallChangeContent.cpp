@@ -28,7 +28,9 @@ void BuildIcon(GameObject& root) {
     Transform* t = root.transform();
     skinui::Rect(&root)->sizeDelta = kIconSize;
     root.AddComponent<ui::Image>()->color = {0.16f, 0.18f, 0.28f, 1.0f};
-    Picture("isChoose", t, {0, 0}, kIconSize + glm::vec2(14.0f))->gameObject()->SetActive(false);
+    ui::Image* glow = Picture("isChoose", t, {0, 0}, kIconSize + glm::vec2(14.0f));
+    glow->color = {1.0f, 0.82f, 0.3f, 0.8f};
+    glow->gameObject()->SetActive(false);
     Picture("img", t, {0, 0}, kIconSize - glm::vec2(16.0f));
     // The lock lies over the picture without catching the icon's touches.
     ui::Image* lock = Picture("state", t, {0, 0}, kIconSize);
@@ -75,4 +77,10 @@ void BuildHallChangePage(SkinKind kind, Transform& subPage) {
     page->USE = use;
     page->AD = ad;
     page->COIN = coin;
+}
+
+void BuildHallChangePages(const std::vector<engine::Ref<GameObject>>& pages) {
+    const SkinKind kinds[] = {SkinKind::Face, SkinKind::Cloth, SkinKind::Weapon};
+    for (std::size_t i = 0; i < pages.size() && i < 3; ++i)
+        if (GameObject* page = pages[i].get()) BuildHallChangePage(kinds[i], *page->transform());
 }

@@ -1,23 +1,31 @@
 #include "cosmetics/HallSkinAccess.h"
 
-#include "cosmetics/WeaponMatChange.h"
-#include "engine/core/GameObject.h"
-#include "sdk/LoadingAD.h"
-
-HallSkinAccess::Links& HallSkinAccess::Current() {
-    static Links links;
-    return links;
-}
+#include "cosmetics/HallAccess.h"
 
 void HallSkinAccess::ClothMatChange(int index) {
-    if (Current().clothMatChange) Current().clothMatChange(index);
+    if (HallAccess* hall = HallAccess::Instance()) hall->ClothMatChange(index);
 }
 
 void HallSkinAccess::FaceMatChange(int index) {
-    if (Current().faceMatChange) Current().faceMatChange(index);
+    if (HallAccess* hall = HallAccess::Instance()) hall->FaceMatChange(index);
 }
 
-WeaponMatChange* HallSkinAccess::WeaponModels() { return Current().weaponMatChange.get(); }
-engine::GameObject* HallSkinAccess::WeaponMount() { return Current().weaponjiedian.get(); }
-LoadingAD* HallSkinAccess::Overlay() { return Current().loadAD.get(); }
-bool HallSkinAccess::ShopShown() { return Current().shopShown && Current().shopShown(); }
+WeaponMatChange* HallSkinAccess::WeaponModels() {
+    HallAccess* hall = HallAccess::Instance();
+    return hall ? hall->GetWeaponMatChange() : nullptr;
+}
+
+engine::GameObject* HallSkinAccess::WeaponMount() {
+    HallAccess* hall = HallAccess::Instance();
+    return hall ? hall->GetWeaponjiedian() : nullptr;
+}
+
+LoadingAD* HallSkinAccess::Overlay() {
+    HallAccess* hall = HallAccess::Instance();
+    return hall ? hall->GetLoadAD() : nullptr;
+}
+
+bool HallSkinAccess::ShopShown() {
+    HallAccess* hall = HallAccess::Instance();
+    return hall && hall->ShopIsShown();
+}

@@ -1,7 +1,4 @@
 #pragma once
-#include <functional>
-
-#include "engine/core/Ref.h"
 
 class LoadingAD;
 class WeaponMatChange;
@@ -9,10 +6,8 @@ namespace engine {
 class GameObject;
 }
 
-// How the hall's skin pages (change strips and shop) reach the hall scene's
-// objects without knowing the hall: the character's dressing, the weapon
-// models and their mount, the rewarded-advert overlay and whether the shop is
-// the page on show. Every call copes with a hall that has none of them.
+// The hall's skin pages' way to the hall (HallAccess), for a page that may
+// stand in a scene without one: every call does nothing or reads none then.
 class HallSkinAccess {
 public:
     static void ClothMatChange(int index);
@@ -22,15 +17,6 @@ public:
     // The mount of the weapon shown by the shop (weaponjiedian), or null.
     static engine::GameObject* WeaponMount();
     static LoadingAD* Overlay();
+    // shopshow.isShow: the shop is the current page.
     static bool ShopShown();
-
-    // What the hall fills in while its scene lives.
-    struct Links {
-        std::function<void(int)> clothMatChange, faceMatChange;
-        engine::Ref<WeaponMatChange> weaponMatChange;
-        engine::Ref<engine::GameObject> weaponjiedian;
-        engine::Ref<LoadingAD> loadAD;
-        std::function<bool()> shopShown;
-    };
-    static Links& Current();
 };

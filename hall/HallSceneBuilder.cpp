@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cosmetics/HallChangeContent.h"
+#include "cosmetics/ShopContent.h"
 #include "cosmetics/WeaponMatChange.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -226,9 +228,9 @@ namespace HallSceneBuilder {
 // ---- Build points ----------------------------------------------------------
 // The part that fills a point adds one call here.
 
-void BuildShopPage(HallCNManager&, Transform&) {}
+void BuildShopPage(HallCNManager&, Transform& page) { BuildShopContent(page); }
 
-void BuildRoleChoosePages(HallCNManager&, RoleChooseUI&) {}
+void BuildRoleChoosePages(HallCNManager&, RoleChooseUI& strip) { BuildHallChangePages(strip.pages); }
 
 void BuildSetPage(HallCNManager&, Transform&) {}
 

@@ -28,6 +28,7 @@
 #include "foundation/PlayerCenter.h"
 #include "foundation/SetTextStr.h"
 #include "sdk/SdkUiContent.h"
+#include "tests/cosmetics/FakeHall.h"
 #include "tests/sdk/AdvertOverlay.h"
 #include "tests/support/EngineTest.h"
 
@@ -52,11 +53,10 @@ protected:
             GameObject* models = GameObject::Create("weaponModels");
             for (int i = 0; i < 8; ++i)
                 GameObject::Create("wp" + std::to_string(i), models->transform())->SetActive(false);
-            HallSkinAccess::Links& links = HallSkinAccess::Current();
-            links.weaponMatChange = models->AddComponent<WeaponMatChange>();
-            links.loadAD = overlay;
-            links.clothMatChange = [this](int i) { dressed.push_back(i); };
-            links.faceMatChange = [this](int i) { dressed.push_back(i); };
+            auto* hall = GameObject::Create("HallCNManager")->AddComponent<cosmeticstest::FakeHall>();
+            hall->models = models->AddComponent<WeaponMatChange>();
+            hall->overlay = overlay;
+            hall->dress = [this](int i) { dressed.push_back(i); };
             GameObject* page = engine::ui::CreateUI("Page", canvas->transform());
             BuildHallChangePage(kind, *page->transform());
             for (int i = 0; i < prefill; ++i) engine::ui::CreateUI("old", page->transform()->Find("Strip"));
@@ -67,10 +67,6 @@ protected:
         listener = engine::ui::CreateUI("Listener");
         GameObject::DontDestroyOnLoad(listener);
         EventCenter::AddListener(EventEnum::HomeUsePar, listener, 1, [this](const std::any&) { ++rowChanges; });
-    }
-    void TearDown() override {
-        HallSkinAccess::Current() = {};
-        EngineTest::TearDown();
     }
 
     // A fresh hall: no keys, the equipped items 0, this wallet and play count.

@@ -29,6 +29,7 @@
 #include "foundation/PlayerCenter.h"
 #include "foundation/SetTextStr.h"
 #include "sdk/SdkUiContent.h"
+#include "tests/cosmetics/FakeHall.h"
 #include "tests/sdk/AdvertOverlay.h"
 #include "tests/support/EngineTest.h"
 
@@ -55,12 +56,11 @@ protected:
             GameObject* models = GameObject::Create("weaponModels");
             for (int i = 0; i < 8; ++i)
                 GameObject::Create("wp" + std::to_string(i), models->transform())->SetActive(false);
-            HallSkinAccess::Links& links = HallSkinAccess::Current();
-            links.weaponMatChange = models->AddComponent<WeaponMatChange>();
-            links.loadAD = overlay;
-            links.clothMatChange = [this](int i) { dressed.push_back(i); };
-            links.faceMatChange = [this](int i) { dressed.push_back(i); };
-            links.shopShown = [this] { return shopOn; };
+            auto* hall = GameObject::Create("HallCNManager")->AddComponent<cosmeticstest::FakeHall>();
+            hall->models = models->AddComponent<WeaponMatChange>();
+            hall->overlay = overlay;
+            hall->dress = [this](int i) { dressed.push_back(i); };
+            hall->shopShown = shopOn;
             GameObject* page = engine::ui::CreateUI("ShopPage", canvas->transform());
             static_cast<engine::ui::RectTransform*>(page->transform())->StretchToParent();
             BuildShopContent(*page->transform());
@@ -68,10 +68,6 @@ protected:
         engine::Host::Behaviour().videoFill = engine::HostBehaviour::Fill{engine::HostBehaviour::Fill::Mode::Ready, 0};
         engine::Host::Behaviour().videoSeconds = 0.5;
         LanguageManager::Instance()->SetLanguageType(EnumLanguageType::English);
-    }
-    void TearDown() override {
-        HallSkinAccess::Current() = {};
-        EngineTest::TearDown();
     }
 
     // A fresh shop on show: no keys, the equipped items 0, this wallet and
@@ -147,7 +143,7 @@ protected:
     }
 
     SkinKind kind = SkinKind::Weapon;
-    bool shopOn = true;
+    bool shopOn = true; // the shop is the current page when the hall is built
     int shown = 0;
     std::vector<int> dressed;
 };
@@ -348,7 +344,7 @@ TEST_F(ShopPageTest, TheCardsGrowInTurnWhenTheShopOpens) {
     Open(SkinKind::Weapon);
     engine::Transform* grid = Selector()->transform();
     EXPECT_EQ(grid->GetChild(1)->localScale.x, 0.0f);
-    shopOn = true;
+    GameObject::Find("HallCNManager")->GetComponent<cosmeticstest::FakeHall>()->shopShown = true;
     EventCenter::Dispatch(EventEnum::OpenShop);
     Step(3); // 0.05 s: card 0 (delay 0.022 s) is growing, card 8 (0.2 s) not yet
     EXPECT_GT(grid->GetChild(0)->localScale.x, 0.0f);

@@ -1,0 +1,98 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cosmetics/ShopSkinSelector.h"
+#include "cosmetics/SkinChangeHall.h"
+#include "cosmetics/SkinOwnership.h"
+#include "cosmetics/UnLockAnimPanel.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Press.h"
+#include "foundation/tables/TableHelper.h"
+#include "hall/RoleHall.h"
+#include "tests/hall/HallFixture.h"
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr int kSwitchFrames = 13; // a page switch: 0.2 s and the frame that ends it
+constexpr const char* kShop = "Canvas/UIMain/ShopPage/";
+
+// The real hall, with the shop and the change strips the cosmetics put in it.
+class HallSkinPagesTest : public halltest::HallFixture {
+protected:
+    void Tab(const char* name) {
+        ui::Press(std::string("Canvas/NavigationBtn/") + name + "Btn");
+        Step(kSwitchFrames + 30);
+    }
+    static ShopSkinSelector* Grid(const char* kindPage) {
+        return GameObject::Find(std::string(kShop) + kindPage + "/Scroll/Grid")->GetComponent<ShopSkinSelector>();
+    }
+    void PressRow(const char* name) {
+        Step(12);
+        ui::Press(std::string(kShop) + "UsePar/Row/" + name);
+    }
+    static RoleHall* Role() { return Hall()->roleHall.get(); }
+};
+
+} // namespace
+
+// In the shop: a cloth bought with coins is revealed, its use equips it and
+// the hall character wears it; back on the song page the strip shows it in use.
+TEST_F(HallSkinPagesTest, AClothBoughtInTheShopIsRevealedEquippedAndWornInTheHall) {
+    CoinStarManager::Instance()->SetCoinNum(600); // cloth 1 costs 600
+    EnterHall();
+    engine::Host::ClearCalls();
+    Tab("Shop");
+    EXPECT_EQ(CountOf(Analytics(), "view_show"), 1);
+    ui::Press(std::string(kShop) + "Kinds/ClothBtn");
+    Step(30);
+    ShopSkinSelector* cloths = Grid("ClothShop");
+    ASSERT_EQ(cloths->transform()->childCount(), 9);
+    EXPECT_EQ(cloths->Card(1)->transform()->localScale.x, 1.0f) << "the cards have grown in";
+    cloths->Card(1)->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(Role()->clothCK->gameObject()->activeSelf()) << "cloth 1 is a CK cloth, previewed at once";
+    PressRow("COIN");
+    EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), 0);
+    EXPECT_TRUE(SkinOwnership::HasKey(SkinKind::Cloth, 1));
+    Step(20);
+    ASSERT_GT(UnLockAnimPanel::Instance()->cg->alpha, 0.0f);
+    ui::Press("Canvas/UnLockAnimPanel(Clone)/UseBtn");
+    EXPECT_EQ(PlayerCenter::Instance()->ClothIndex(), 1);
+
+    Tab("Music");
+    ui::Press("Canvas/UIMain/MusicPage/HallChoose/clothBtn");
+    Step();
+    auto* strip = GameObject::Find("Canvas/UIMain/MusicPage/HallChoose/ClothPage")->GetComponent<SkinChangeHall>();
+    EXPECT_EQ(strip->oldIndex, 1);
+    EXPECT_TRUE(strip->ISUSE->activeSelf());
+    EXPECT_TRUE(Role()->clothCK->gameObject()->activeSelf());
+}
+
+// On the song page: a previewed face that is not equipped goes when the
+// player leaves the page; equipping one keeps it.
+TEST_F(HallSkinPagesTest, TheFaceStripPreviewsOnTheHallCharacterAndEquips) {
+    ConfigCenter::Instance()->SetPlay_num(10); // face 3 needs a play count of 10
+    EnterHall();
+    auto* faces = GameObject::Find("Canvas/UIMain/MusicPage/HallChoose/FacePage")->GetComponent<SkinChangeHall>();
+    ASSERT_EQ(faces->Strip()->childCount(), 9);
+    const auto& tables = Norvane::Excel2Json::Export::TableHelper::AllTables();
+    auto head = [&](int face) {
+        return tables.FindTableFaceByIndex(face).IsDouble ? Role()->faceDouble.get() : Role()->faceNoDouble.get();
+    };
+    faces->Icon(3)->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(head(3)->sharedMaterial, engine::Material::Load("Face/3"));
+    ui::Press("Canvas/UIMain/MusicPage/HallChoose/FacePage/BtnPar/USE");
+    EXPECT_EQ(PlayerCenter::Instance()->FaceIndex(), 3);
+    EXPECT_EQ(PlayerCenter::Instance()->hp, PlayerCenter::Instance()->addHP + 2);
+
+    faces->Icon(1)->GetComponent<ui::Button>()->onClick.Invoke(); // on the same head as face 3
+    EXPECT_EQ(head(1)->sharedMaterial, engine::Material::Load("Face/1"));
+    Tab("Set");
+    EXPECT_EQ(head(3)->sharedMaterial, engine::Material::Load("Face/3"));
+}

@@ -1,0 +1,79 @@
+#include <cstdlib>
+#include <string>
+
+#include "app/GameContent.h"
+#include "cosmetics/ShopSkinSelector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Press.h"
+#include "foundation/CoinStarManager.h"
+#include "foundation/ConfigCenter.h"
+#include "foundation/PlayerCenter.h"
+#include "foundation/SoundManager.h"
+#include "sdk/PelmoSdk.h"
+#include "songs/MusicCenter.h"
+#include "tests/support/GlTest.h"
+
+using namespace engine;
+using testsupport::Pixels;
+
+namespace {
+
+// The hall's shop drawn as the window draws it. With BEATLANE_SHOTS set to a
+// folder, the pictures are kept there to be looked at.
+class ShopScreenTest : public testsupport::GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterGameContent();
+        Pelmo::PelmoSdk::Instance()->Build();
+        ConfigCenter::Instance()->Init();
+        MusicCenter::Instance()->Init();
+        PlayerCenter::Instance()->Init();
+        SoundManager::Instance()->Init();
+        CoinStarManager::Instance()->StartInit();
+    }
+    Pixels Shot(const char* name) {
+        Pixels p = Render();
+        if (const char* dir = std::getenv("BEATLANE_SHOTS")) p.SavePng(std::string(dir) + "/" + name + ".png");
+        return p;
+    }
+    static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }
+};
+
+TEST_F(ShopScreenTest, TheShopShowsItsCardsAndTheRevealCoversIt) {
+    CoinStarManager::Instance()->SetCoinNum(1000);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    Step(30);
+    ui::Press("Canvas/NavigationBtn/ShopBtn");
+    Step(60);
+    Pixels shop = Shot("shop");
+    const Letterbox& box = renderer().letterbox();
+    // The first card's face lies over the page's plain background.
+    const glm::ivec4 back = shop.AtCanvas(box, C(-500, -650));
+    EXPECT_GT(shop.CountDiffering(box, C(-440, -40), C(-280, 160), {back.r, back.g, back.b}, 20), 1000);
+
+    auto* grid = GameObject::Find("Canvas/UIMain/ShopPage/WeaponShop/Scroll/Grid")->GetComponent<ShopSkinSelector>();
+    grid->Card(1)->GetComponent<ui::Button>()->onClick.Invoke();
+    Step(30);
+    Shot("shop-chosen");
+    ui::Press("Canvas/UIMain/ShopPage/UsePar/Row/COIN");
+    Step(90);
+    Pixels reveal = Shot("shop-reveal");
+    ui::Press("Canvas/UnLockAnimPanel(Clone)/UseBtn");
+    Step(30);
+    ui::Press("Canvas/NavigationBtn/MusicBtn");
+    Step(60);
+    ui::Press("Canvas/UIMain/MusicPage/HallChoose/weaponBtn");
+    Step(10);
+    GameObject::Find("Canvas/UIMain/MusicPage/HallChoose/WeaponPage/Strip")->transform()->GetChild(2)->gameObject()->GetComponent<ui::Button>()->onClick.Invoke();
+    Step(30);
+    Shot("hall-strip");
+    // The reveal's dark shade lies over the grid.
+    const glm::ivec4 shaded = reveal.AtCanvas(box, C(-500, -650));
+    EXPECT_LT(shaded.r + shaded.g + shaded.b, back.r + back.g + back.b);
+}
+
+} // namespace
