@@ -1,6 +1,17 @@
 #include "cosmetics/HallSkinAccess.h"
 
 #include "cosmetics/HallAccess.h"
+#include "cosmetics/WeaponMatChange.h"
+
+void HallSkinAccess::Dress(SkinKind kind, int index, WeaponMatChange* models) {
+    switch (kind) {
+    case SkinKind::Weapon:
+        if (models) models->ChangeWeaponMat(index);
+        break;
+    case SkinKind::Cloth: ClothMatChange(index); break;
+    case SkinKind::Face: FaceMatChange(index); break;
+    }
+}
 
 void HallSkinAccess::ClothMatChange(int index) {
     if (HallAccess* hall = HallAccess::Instance()) hall->ClothMatChange(index);

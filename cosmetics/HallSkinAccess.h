@@ -1,4 +1,5 @@
 #pragma once
+#include "cosmetics/SkinKind.h"
 
 class LoadingAD;
 class WeaponMatChange;
@@ -10,6 +11,9 @@ class GameObject;
 // stand in a scene without one: every call does nothing or reads none then.
 class HallSkinAccess {
 public:
+    // Dresses the hall character in item index of the kind: the weapon on
+    // `models` (nothing without), the cloth and face through the hall.
+    static void Dress(SkinKind kind, int index, WeaponMatChange* models);
     static void ClothMatChange(int index);
     static void FaceMatChange(int index);
     // The hall character's weapon models (weaponMatChange), or null.

@@ -285,12 +285,4 @@ std::string ShopSkinSelector::NameOf(int index) const {
     return row && language ? language->GetValueToKey(row->NameID) : "";
 }
 
-void ShopSkinSelector::Preview(int index) {
-    switch (kind_) {
-    case SkinKind::Weapon:
-        if (WeaponMatChange* models = weaponMat.get()) models->ChangeWeaponMat(index);
-        break;
-    case SkinKind::Cloth: HallSkinAccess::ClothMatChange(index); break;
-    case SkinKind::Face: HallSkinAccess::FaceMatChange(index); break;
-    }
-}
+void ShopSkinSelector::Preview(int index) { HallSkinAccess::Dress(kind_, index, weaponMat.get()); }

@@ -265,15 +265,7 @@ void SkinChangeHall::Unlocked(int index) {
     RevealSkin(kind_, index, Own(&SkinChangeHall::OnChoose, index));
 }
 
-void SkinChangeHall::Preview(int index) {
-    switch (kind_) {
-    case SkinKind::Weapon:
-        if (WeaponMatChange* models = weaponMat.get()) models->ChangeWeaponMat(index);
-        break;
-    case SkinKind::Cloth: HallSkinAccess::ClothMatChange(index); break;
-    case SkinKind::Face: HallSkinAccess::FaceMatChange(index); break;
-    }
-}
+void SkinChangeHall::Preview(int index) { HallSkinAccess::Dress(kind_, index, weaponMat.get()); }
 
 void SkinChangeHall::ShowEquipped() { Preview(SkinOwnership::Equipped(kind_)); }
 

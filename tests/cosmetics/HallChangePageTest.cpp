@@ -28,7 +28,7 @@
 #include "foundation/PlayerCenter.h"
 #include "foundation/SetTextStr.h"
 #include "sdk/SdkUiContent.h"
-#include "tests/cosmetics/FakeHall.h"
+#include "tests/cosmetics/SkinPagesFixture.h"
 #include "tests/sdk/AdvertOverlay.h"
 #include "tests/support/EngineTest.h"
 
@@ -36,47 +36,28 @@ using engine::GameObject;
 
 namespace {
 
-// A hall with one change page of a kind, the hall's advert overlay answered
-// by the stand-in host, eight weapon models and the unlock reveal on top.
-// The packaged tables have eight items a kind: 0 "free", 1 "coin" (weapon
-// 500), 2 "video" 1, 3 "play_num" (weapon 5), 4 "coin", 5 "video" 2,
-// 6 "play_num" (weapon 15), 7 "coin".
-class HallChangePageTest : public testsupport::EngineTest {
+// A hall with one change page of a kind and the unlock reveal on top.
+class HallChangePageTest : public cosmeticstest::SkinPagesTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        RegisterSdkUiContent();
-        RegisterCosmeticsContent();
+        SkinPagesTest::SetUp();
         engine::SceneManager::Register("Hall", [this] {
-            LoadingAD* overlay = testsupport::CanvasWithAdvertOverlay();
+            BuildHall();
             GameObject* canvas = GameObject::Find("Canvas");
-            GameObject* models = GameObject::Create("weaponModels");
-            for (int i = 0; i < 8; ++i)
-                GameObject::Create("wp" + std::to_string(i), models->transform())->SetActive(false);
-            auto* hall = GameObject::Create("HallCNManager")->AddComponent<cosmeticstest::FakeHall>();
-            hall->models = models->AddComponent<WeaponMatChange>();
-            hall->overlay = overlay;
-            hall->dress = [this](int i) { dressed.push_back(i); };
             GameObject* page = engine::ui::CreateUI("Page", canvas->transform());
             BuildHallChangePage(kind, *page->transform());
             for (int i = 0; i < prefill; ++i) engine::ui::CreateUI("old", page->transform()->Find("Strip"));
             engine::Instantiate(*engine::Resources::LoadTemplate(kUnLockAnimPanelTemplate), canvas->transform());
         });
-        engine::Host::Behaviour().videoFill = engine::HostBehaviour::Fill{engine::HostBehaviour::Fill::Mode::Ready, 0};
-        engine::Host::Behaviour().videoSeconds = 0.5;
         listener = engine::ui::CreateUI("Listener");
         GameObject::DontDestroyOnLoad(listener);
         EventCenter::AddListener(EventEnum::HomeUsePar, listener, 1, [this](const std::any&) { ++rowChanges; });
     }
 
-    // A fresh hall: no keys, the equipped items 0, this wallet and play count.
+    // A fresh hall with the page of this kind.
     void Open(SkinKind k, int playNum = 0, int coins = 200) {
         kind = k;
-        engine::Prefs::DeleteAll();
-        for (SkinKind each : {SkinKind::Weapon, SkinKind::Cloth, SkinKind::Face}) SkinOwnership::Equip(each, 0, false);
-        ConfigCenter::Instance()->SetPlay_num(playNum);
-        CoinStarManager::Instance()->SetCoinNum(coins);
-        dressed.clear();
+        Fresh(playNum, coins);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Hall"));
         Step(2);
     }
@@ -98,23 +79,11 @@ protected:
     }
     static bool Locked(int i) { return Page()->Icon(i)->transform()->Find("state")->gameObject()->activeSelf(); }
     static bool Highlighted(int i) { return Page()->Icon(i)->transform()->Find("isChoose")->gameObject()->activeSelf(); }
-    static bool RevealOpen() { return UnLockAnimPanel::Instance()->cg->alpha > 0.0f; }
     static LoadingAD* Overlay() { return HallSkinAccess::Overlay(); }
-    void Watch() {
-        ASSERT_TRUE(StepUntil([this] { return engine::Host::CallCount("showVideo") > shown; }, 120));
-        ++shown;
-        Step(45);
-    }
-    static int Coins() { return CoinStarManager::Instance()->CoinNum(); }
-    static bool Model(int i) {
-        return GameObject::Find("weaponModels")->transform()->GetChild(i)->gameObject()->activeSelf();
-    }
 
     SkinKind kind = SkinKind::Weapon;
     int prefill = 0;
-    int shown = 0;
     int rowChanges = 0;
-    std::vector<int> dressed;
     GameObject* listener = nullptr;
 };
 

@@ -29,7 +29,7 @@
 #include "foundation/PlayerCenter.h"
 #include "foundation/SetTextStr.h"
 #include "sdk/SdkUiContent.h"
-#include "tests/cosmetics/FakeHall.h"
+#include "tests/cosmetics/SkinPagesFixture.h"
 #include "tests/sdk/AdvertOverlay.h"
 #include "tests/support/EngineTest.h"
 
@@ -39,48 +39,23 @@ namespace {
 
 constexpr const char* kRow = "Canvas/ShopPage/UsePar/Row/";
 
-// A hall whose shop page is filled by the cosmetics, with the hall's advert
-// overlay answered by the stand-in host and eight weapon models. The
-// packaged tables have eight items a kind: 0 "free", 1 "coin" (weapon 500),
-// 2 "video" 1, 3 "play_num" (weapon 5), 4 "coin" (weapon 1200), 5 "video" 2,
-// 6 "play_num" (cloth 20), 7 "coin" (weapon 2500).
-class ShopPageTest : public testsupport::EngineTest {
+// A hall whose shop page is filled by the cosmetics.
+class ShopPageTest : public cosmeticstest::SkinPagesTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        RegisterSdkUiContent();
-        RegisterCosmeticsContent();
+        SkinPagesTest::SetUp();
         engine::SceneManager::Register("Hall", [this] {
-            LoadingAD* overlay = testsupport::CanvasWithAdvertOverlay();
-            GameObject* canvas = GameObject::Find("Canvas");
-            GameObject* models = GameObject::Create("weaponModels");
-            for (int i = 0; i < 8; ++i)
-                GameObject::Create("wp" + std::to_string(i), models->transform())->SetActive(false);
-            auto* hall = GameObject::Create("HallCNManager")->AddComponent<cosmeticstest::FakeHall>();
-            hall->models = models->AddComponent<WeaponMatChange>();
-            hall->overlay = overlay;
-            hall->dress = [this](int i) { dressed.push_back(i); };
-            hall->shopShown = shopOn;
-            GameObject* page = engine::ui::CreateUI("ShopPage", canvas->transform());
+            BuildHall()->shopShown = shopOn;
+            GameObject* page = engine::ui::CreateUI("ShopPage", GameObject::Find("Canvas")->transform());
             static_cast<engine::ui::RectTransform*>(page->transform())->StretchToParent();
             BuildShopContent(*page->transform());
         });
-        engine::Host::Behaviour().videoFill = engine::HostBehaviour::Fill{engine::HostBehaviour::Fill::Mode::Ready, 0};
-        engine::Host::Behaviour().videoSeconds = 0.5;
         LanguageManager::Instance()->SetLanguageType(EnumLanguageType::English);
     }
 
-    // A fresh shop on show: no keys, the equipped items 0, this wallet and
-    // play count, the kind's tab pressed and its cards grown in.
+    // A fresh shop on show, the kind's tab pressed and its cards grown in.
     void Open(SkinKind k, int playNum = 0, int coins = 200) {
-        engine::Prefs::DeleteAll();
-        for (SkinKind each : {SkinKind::Weapon, SkinKind::Cloth, SkinKind::Face}) {
-            SkinOwnership::Equip(each, 0, false);
-            SkinOwnership::SetTryOn(each, -1);
-        }
-        ConfigCenter::Instance()->SetPlay_num(playNum);
-        CoinStarManager::Instance()->SetCoinNum(coins);
-        dressed.clear();
+        Fresh(playNum, coins);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Hall"));
         Step(2);
         kind = k;
@@ -131,21 +106,9 @@ protected:
         return GameObject::Find("Canvas/ShopPage/desc/Text")->GetComponent<engine::ui::Text>()->text;
     }
     bool Locked(int i) const { return Selector()->Card(i)->transform()->Find("lock")->gameObject()->activeSelf(); }
-    static bool RevealOpen() { return UnLockAnimPanel::Instance()->cg->alpha > 0.0f; }
-    static int Coins() { return CoinStarManager::Instance()->CoinNum(); }
-    static bool Model(int i) {
-        return GameObject::Find("weaponModels")->transform()->GetChild(i)->gameObject()->activeSelf();
-    }
-    void Watch() {
-        ASSERT_TRUE(StepUntil([this] { return engine::Host::CallCount("showVideo") > shown; }, 120));
-        ++shown;
-        Step(45);
-    }
 
     SkinKind kind = SkinKind::Weapon;
     bool shopOn = true; // the shop is the current page when the hall is built
-    int shown = 0;
-    std::vector<int> dressed;
 };
 
 const char* KindName(SkinKind k) {

@@ -1,18 +1,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/GameContent.h"
 #include "cosmetics/ShopSkinSelector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Press.h"
 #include "foundation/CoinStarManager.h"
-#include "foundation/ConfigCenter.h"
-#include "foundation/PlayerCenter.h"
-#include "foundation/SoundManager.h"
-#include "sdk/PelmoSdk.h"
-#include "songs/MusicCenter.h"
+#include "tests/hall/HallFixture.h"
 #include "tests/support/GlTest.h"
 
 using namespace engine;
@@ -27,13 +22,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped()) return;
-        RegisterGameContent();
-        Pelmo::PelmoSdk::Instance()->Build();
-        ConfigCenter::Instance()->Init();
-        MusicCenter::Instance()->Init();
-        PlayerCenter::Instance()->Init();
-        SoundManager::Instance()->Init();
-        CoinStarManager::Instance()->StartInit();
+        halltest::StartHallManagers();
     }
     Pixels Shot(const char* name) {
         Pixels p = Render();

@@ -20,18 +20,23 @@
 namespace halltest {
 
 // The game's content and persistent managers up, the package's catalogue
-// built in its default order, ready to enter "Hall".
+// built in its default order: what entering "Hall" needs.
+inline void StartHallManagers() {
+    RegisterGameContent();
+    Pelmo::PelmoSdk::Instance()->Build();
+    ConfigCenter::Instance()->Init();
+    MusicCenter::Instance()->Init();
+    PlayerCenter::Instance()->Init();
+    SoundManager::Instance()->Init();
+    CoinStarManager::Instance()->StartInit();
+}
+
+// StartHallManagers, ready to enter "Hall".
 class HallFixture : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterGameContent();
-        Pelmo::PelmoSdk::Instance()->Build();
-        ConfigCenter::Instance()->Init();
-        MusicCenter::Instance()->Init();
-        PlayerCenter::Instance()->Init();
-        SoundManager::Instance()->Init();
-        CoinStarManager::Instance()->StartInit();
+        StartHallManagers();
         VeskAdsManager::dotType = shushu;
     }
     void TearDown() override {
