@@ -12,6 +12,7 @@
 #include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
 #include "foundation/PanelManager.h"
+#include "foundation/ShowFPS.h"
 #include "songs/FreeMidiInfo.h"
 #include "songs/LoadHallPanel.h"
 #include "songs/LoadHallScene.h"
@@ -49,6 +50,11 @@ TEST_F(LoadingScenesTest, ANewPlayerGoesFromStartUpStraightIntoARunOfTheBuiltInS
     EXPECT_GT(music->Zlast, 0.0f);
     EXPECT_FALSE(NetErrShown());
     EXPECT_EQ(EventCenter::ListenerCount(EventEnum::LoadHall), 0u); // the loading scene let go of its checks
+    // The testers' overlay names the region the start settled on.
+    const std::string region = ConfigCenter::Instance()->country_ID;
+    EXPECT_FALSE(region.empty());
+    ASSERT_NE(ShowFPS::Instance(), nullptr);
+    EXPECT_EQ(ShowFPS::Instance()->count_ID, "当前地区" + region);
 }
 
 TEST_F(LoadingScenesTest, ASecondStartWithoutANetworkKeepsTheBarPausedBehindTheErrorPanel) {

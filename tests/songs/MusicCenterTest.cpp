@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SecurePrefs.h"
+#include "foundation/ShowFPS.h"
 #include "songs/FreeMidiInfo.h"
 #include "songs/MusicItem.h"
 #include "tests/songs/CatalogueFixture.h"
@@ -111,6 +112,9 @@ TEST_F(CatalogueTest, OrderTextsAreSplitAndCheckedAgainstTheCatalogue) {
         mc->ChangeOderAndPathStr(c.order);
         EXPECT_EQ(mc->SongIDs, c.expected);
         EXPECT_EQ(mc->order_head, c.head);
+        // The testers' overlay shows the same head.
+        ASSERT_NE(ShowFPS::Instance(), nullptr);
+        EXPECT_EQ(ShowFPS::Instance()->order_head, "云控开头两字母" + c.head);
     }
 }
 
