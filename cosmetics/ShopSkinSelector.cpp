@@ -227,6 +227,8 @@ void ShopSkinSelector::Use(int index) {
 void ShopSkinSelector::Equipped(int index) {
     SkinOwnership::Equip(kind_, index, true);
     SkinOwnership::SetTryOn(kind_, -1);
+    // The shared row belongs to the kind on show.
+    if (!isActiveAndEnabled()) return;
     if (index != oldIdx) {
         if (!(AD && AD->activeSelf())) ShowRow(oldIdx);
         return;
@@ -258,7 +260,9 @@ void ShopSkinSelector::PressAd() {
 
 void ShopSkinSelector::Unlocked(int index) {
     SetLockState(index);
-    if (index == oldIdx) {
+    if (!isActiveAndEnabled()) {
+        // Another kind is on show: the row is its own.
+    } else if (index == oldIdx) {
         if (ShopBuffPar* buff = hallBuff.get()) buff->ClearDiff(kind_);
         Bind(USE.get(), &ShopSkinSelector::Use, index);
         OpenBtn(true, false, false, false, false);

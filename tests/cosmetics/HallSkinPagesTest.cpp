@@ -96,3 +96,35 @@ TEST_F(HallSkinPagesTest, TheFaceStripPreviewsOnTheHallCharacterAndEquips) {
     Tab("Set");
     EXPECT_EQ(head(3)->sharedMaterial, engine::Material::Load("Face/3"));
 }
+
+// What the shop reports, per schema: the kind shown, the use of a skin and
+// the advert unlock pressed.
+TEST_F(HallSkinPagesTest, TheShopsAnalyticsFollowTheSchema) {
+    struct Case {
+        DotType schema;
+        int sortShow, useClick, oldUse, adClick;
+    };
+    const Case cases[] = {{shushu, 1, 1, 0, 1}, {kelsid, 0, 0, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.schema == shushu ? "shushu" : "kelsid");
+        VeskAdsManager::dotType = c.schema;
+        SkinOwnership::WriteKey(SkinKind::Cloth, 1);
+        SkinOwnership::Equip(SkinKind::Cloth, 0, false);
+        EnterHall();
+        Tab("Shop");
+        engine::Host::ClearCalls();
+        ui::Press(std::string(kShop) + "Kinds/ClothBtn");
+        Step(30);
+        ShopSkinSelector* cloths = Grid("ClothShop");
+        cloths->Card(1)->GetComponent<ui::Button>()->onClick.Invoke();
+        PressRow("USE");
+        cloths->Card(2)->GetComponent<ui::Button>()->onClick.Invoke();
+        PressRow("AD");
+        const std::vector<std::string> sent = Analytics();
+        EXPECT_EQ(CountOf(sent, "sort_show"), c.sortShow);
+        EXPECT_EQ(CountOf(sent, "clothestype"), c.sortShow);
+        EXPECT_EQ(CountOf(sent, "clothes_use_click"), c.useClick);
+        EXPECT_EQ(CountOf(sent, "使用皮肤"), c.oldUse);
+        EXPECT_EQ(CountOf(sent, "clothes_unlock_adclick"), c.adClick);
+    }
+}

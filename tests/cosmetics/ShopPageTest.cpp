@@ -321,3 +321,21 @@ TEST_F(ShopPageTest, TheCardsGrowInTurnWhenTheShopOpens) {
     Step(20);
     EXPECT_EQ(grid->GetChild(0)->localScale.x, 0.0f);
 }
+
+// The three kinds share one row: an advert of one kind completing while
+// another kind is on show unlocks its item and leaves that kind's row alone.
+TEST_F(ShopPageTest, AnAdvertOfAnotherKindLeavesTheRowOfTheKindOnShow) {
+    Open(SkinKind::Weapon);
+    Choose(2);
+    PressRow("AD");
+    GameObject::Find("Canvas/ShopPage/Kinds/ClothBtn")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    kind = SkinKind::Cloth;
+    Step(2);
+    ASSERT_EQ(Shown(), "isUse");
+    Watch();
+    EXPECT_TRUE(SkinOwnership::HasKey(SkinKind::Weapon, 2));
+    EXPECT_EQ(Shown(), "isUse");
+    engine::ui::Press("Canvas/UnLockAnimPanel(Clone)/UseBtn");
+    EXPECT_EQ(SkinOwnership::Equipped(SkinKind::Weapon), 2);
+    EXPECT_EQ(Shown(), "isUse");
+}
