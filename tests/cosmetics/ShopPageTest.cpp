@@ -301,8 +301,9 @@ TEST_F(ShopPageTest, AnAdvertCompletingAfterAnotherCardWasPressedUnlocksItsOwnIt
 }
 
 // The cards grow in one after another only while the shop is on show, and
-// shrink, the last first, when it closes.
-TEST_F(ShopPageTest, TheCardsGrowInTurnWhenTheShopOpens) {
+// shrink, the last first, when it closes; the bonus panel slides in and
+// out, the button row drops in at every choice.
+TEST_F(ShopPageTest, TheCardsPanelAndRowMoveInWhenTheShopOpens) {
     shopOn = false;
     Open(SkinKind::Weapon);
     engine::Transform* grid = Selector()->transform();
@@ -320,6 +321,32 @@ TEST_F(ShopPageTest, TheCardsGrowInTurnWhenTheShopOpens) {
     EXPECT_EQ(grid->GetChild(0)->localScale.x, 1.0f);
     Step(20);
     EXPECT_EQ(grid->GetChild(0)->localScale.x, 0.0f);
+
+    auto* panel = static_cast<engine::ui::RectTransform*>(Buff()->transform());
+    const float rest = Buff()->xxx;
+    EXPECT_FLOAT_EQ(glm::vec2(panel->anchoredPosition).x, rest - ShopBuffPar::kAway);
+    EventCenter::Dispatch(EventEnum::OpenShop);
+    Step(12);
+    EXPECT_FLOAT_EQ(glm::vec2(panel->anchoredPosition).x, rest);
+
+    auto* row = static_cast<engine::ui::RectTransform*>(Row("USE")->transform()->parent());
+    const float nei = glm::vec2(row->anchoredPosition).y;
+    Choose(3);
+    EXPECT_FLOAT_EQ(glm::vec2(row->anchoredPosition).y, -111.5f);
+    Step(12);
+    EXPECT_FLOAT_EQ(glm::vec2(row->anchoredPosition).y, nei);
+}
+
+// A press on the chosen card counts while it grows, and is ignored once it
+// has grown.
+TEST_F(ShopPageTest, TheHighlightedCardIgnoresPressesOnceGrown) {
+    Open(SkinKind::Cloth);
+    Choose(3);
+    Choose(3);
+    EXPECT_EQ(dressed, (std::vector<int>{0, 0, 3, 3}));
+    Step(10);
+    Choose(3);
+    EXPECT_EQ(dressed.size(), 4u);
 }
 
 // The three kinds share one row: an advert of one kind completing while
