@@ -422,13 +422,13 @@ TEST_F(SongLoaderDownloadTest, TheCacheFileAppearsOnlyComplete) {
     auto cut = l.clips.LoadClipAsync(MusicClipInfo(Song("CUT01", "{cdn}/bgm/CUT01.mp3", "", "")), {}, {}, 0,
                                      [&] { ++cutFails; });
     auto whole = l.clips.LoadClipAsync(MusicClipInfo(Song("BIG01", "{cdn}/bgm/BIG01.wav", "", "")), {});
-    ASSERT_TRUE(Await({cut, whole}, 30));
+    ASSERT_TRUE(Await({cut, whole}, 120)); // 24 MB through the sanitizer build on a busy machine
     ASSERT_TRUE(whole.Succeeded()) << whole.Error();
     EXPECT_FALSE(cut.Succeeded());
     EXPECT_EQ(cutFails, 1);
 
     const std::string file = CacheFile("bgm", "BIG01.wav");
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::int64_t length = -1;
     while (std::chrono::steady_clock::now() < until) {
         length = engine::Files::Length(file);
