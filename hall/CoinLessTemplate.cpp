@@ -14,12 +14,7 @@
 using namespace SetPageWidgets;
 
 namespace {
-constexpr glm::vec4 kShade{0, 0, 0, 0.6f};
-constexpr glm::vec4 kPanel{0.14f, 0.14f, 0.26f, 1};
 constexpr glm::vec4 kCoverBack{0.3f, 0.3f, 0.4f, 1};
-constexpr glm::vec4 kAdvert{0.98f, 0.75f, 0.18f, 1};
-constexpr glm::vec4 kPlay{0.3f, 0.8f, 0.5f, 1};
-constexpr glm::vec4 kClose{0.5f, 0.5f, 0.55f, 1};
 } // namespace
 
 CoinLess* CoinLessTemplate::Build(engine::Transform* parent) {
@@ -36,21 +31,20 @@ CoinLess* CoinLessTemplate::Build(engine::Transform* parent) {
     panel->transform()->localScale = glm::vec3(0.0f);
     engine::Transform* p = panel->transform();
 
-    Label("Title", p, "Not enough coins", 52, {0, 420}, {800, 80});
+    KeyLabel("Title", p, "CoinLess_Title", 52, {0, 420}, {800, 80});
     engine::GameObject* cover = Node("fm", p, {0, 170}, {360, 360});
     auto* raw = cover->AddComponent<engine::ui::RawImage>();
     raw->color = kCoverBack;
     popup->fm = engine::Ref<engine::ui::RawImage>(raw);
-    popup->playClip = engine::Ref<engine::ui::Button>(MakeButton("playClip", cover->transform(), {0, 0}, {120, 120}, kPlay, "Play", 32));
-    popup->pauseClip = engine::Ref<engine::ui::Button>(MakeButton("pauseClip", cover->transform(), {0, 0}, {120, 120}, kPlay, "Pause", 32));
+    popup->playClip = engine::Ref<engine::ui::Button>(MakeButton("playClip", cover->transform(), {0, 0}, {120, 120}, kOn, "Play", 32));
+    popup->pauseClip = engine::Ref<engine::ui::Button>(MakeButton("pauseClip", cover->transform(), {0, 0}, {120, 120}, kOn, "Pause", 32));
     popup->pauseClip->gameObject()->SetActive(false);
 
     popup->musicName = engine::Ref<engine::ui::Text>(Label("musicName", p, "", 44, {0, -60}, {800, 60}));
     popup->singer = engine::Ref<engine::ui::Text>(Label("singer", p, "", 34, {0, -125}, {800, 50}));
     popup->coin = engine::Ref<engine::ui::Text>(Label("coin", p, "", 48, {0, -205}, {800, 60}));
     popup->coin->richText = true;
-    popup->adunlock = engine::Ref<engine::ui::Button>(
-        MakeButton("adunlock", p, {0, -330}, {560, 120}, kAdvert, "+" + std::to_string(CoinLess::kAdvertCoins) + " (advert)", 40));
-    popup->close = engine::Ref<engine::ui::Button>(MakeButton("close", p, {370, 440}, {90, 90}, kClose, "X", 44));
+    popup->adunlock = engine::Ref<engine::ui::Button>(KeyButton("adunlock", p, {0, -330}, {560, 120}, kAccent, "CoinLess_AD", 40));
+    popup->close = engine::Ref<engine::ui::Button>(MakeButton("close", p, {370, 440}, {90, 90}, kGrey, "X", 44));
     return popup;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/SetTextStr.h"
 
 namespace SetPageWidgets {
 
@@ -33,6 +34,20 @@ engine::ui::Text* Label(const std::string& name, engine::Transform* parent, cons
     t->fontSize = fontSize;
     t->alignment = engine::ui::TextAnchor::MiddleCenter;
     return t;
+}
+
+engine::ui::Text* KeyLabel(const std::string& name, engine::Transform* parent, const std::string& key, int fontSize,
+                           glm::vec2 pos, glm::vec2 size) {
+    engine::ui::Text* t = Label(name, parent, "", fontSize, pos, size);
+    t->gameObject()->AddComponent<SetTextStr>()->SettingKey(key);
+    return t;
+}
+
+engine::ui::Button* KeyButton(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,
+                              glm::vec4 color, const std::string& key, int fontSize) {
+    engine::ui::Button* b = MakeButton(name, parent, pos, size, color);
+    KeyLabel("Text", b->transform(), key, fontSize, {0, 0}, size);
+    return b;
 }
 
 engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,

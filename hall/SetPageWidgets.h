@@ -20,6 +20,15 @@ class Text;
 // pop-up are built from, in reference pixels of the 1080 x 1920 canvas.
 namespace SetPageWidgets {
 
+// The pages' colours.
+inline constexpr glm::vec4 kBack{0.07f, 0.07f, 0.14f, 1};
+inline constexpr glm::vec4 kShade{0, 0, 0, 0.6f};
+inline constexpr glm::vec4 kPanel{0.14f, 0.14f, 0.26f, 1};
+inline constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1};
+inline constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.55f, 1};
+inline constexpr glm::vec4 kTrack{0.35f, 0.35f, 0.45f, 1};
+inline constexpr glm::vec4 kOn{0.3f, 0.8f, 0.5f, 1};
+
 engine::ui::RectTransform* Rect(engine::GameObject* go);
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size);
 // A plain-coloured picture; raycast makes it catch touches.
@@ -29,6 +38,11 @@ engine::ui::Text* Label(const std::string& name, engine::Transform* parent, cons
 // A coloured button with a centred caption child "Text" (none when caption is empty).
 engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,
                                glm::vec4 color, const std::string& caption = "", int fontSize = 40);
+// A text bound to a language key, and a button captioned by one.
+engine::ui::Text* KeyLabel(const std::string& name, engine::Transform* parent, const std::string& key, int fontSize,
+                           glm::vec2 pos, glm::vec2 size);
+engine::ui::Button* KeyButton(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,
+                              glm::vec4 color, const std::string& key, int fontSize);
 // A horizontal 0..1 slider with a fill and a handle; its knob size is the handle's.
 engine::ui::Slider* MakeSlider(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,
                                glm::vec4 track, glm::vec4 fill, glm::vec2 handle);

@@ -131,6 +131,14 @@ SOUNDS = {
                              at(0.55, tone(C7, 0.9, "bell", decay=0.35))),
 }
 
+# Package sounds outside the effect label, by path under data/.
+OTHER = {
+    # the calibration page's test clip: four clicks half a second apart, the
+    # first one high, over exactly two seconds
+    "Audio/alignment": lambda: mix(*[at(i * 0.5, tone(1760 if i == 0 else 880, 0.06, "sine", attack=0.001, decay=0.015))
+                                     for i in range(4)], silence(2.0)),
+}
+
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -139,6 +147,13 @@ def main():
     for name, make in SOUNDS.items():
         write(os.path.join(out, name + ".wav"), make())
         print(name)
+    if len(sys.argv) > 1:
+        return
+    for path, make in OTHER.items():
+        target = os.path.join(root, "data", path + ".wav")
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        write(target, make())
+        print(path)
 
 
 if __name__ == "__main__":
