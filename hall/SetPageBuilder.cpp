@@ -214,10 +214,13 @@ SetBtnManager* SetPageBuilder::Build(Transform* page) {
     // The about row takes part in the slide but has links of its own.
     RectTransform* about = rows[8];
     auto* links = about->gameObject()->AddComponent<AboutAs>();
-    links->serviceT = engine::Ref<engine::ui::Button>(KeyButton("serviceT", about, {50, 0}, {88, 26}, kTrack, "Set_Service", 10));
-    links->privacyP = engine::Ref<engine::ui::Button>(KeyButton("privacyP", about, {115, 0}, {60, 26}, kTrack, "Set_Privacy", 10));
+    links->serviceT = engine::Ref<engine::ui::Button>(KeyButton("serviceT", about, {20, 0}, {110, 26}, kTrack, "Set_Service", 10));
+    links->privacyP = engine::Ref<engine::ui::Button>(KeyButton("privacyP", about, {115, 0}, {70, 26}, kTrack, "Set_Privacy", 10));
     about->gameObject()->GetComponent<engine::ui::Image>()->raycastTarget = false;
-    if (Transform* label = about->Find("Label")) label->gameObject()->transform()->localPosition.x = -105;
+    if (auto* label = static_cast<RectTransform*>(about->Find("Label"))) {
+        label->sizeDelta.x = 80;
+        label->anchoredPosition = glm::vec2(-110, 0);
+    }
 
     GameObject* pageHolder = FullScreen("Pages", set->transform());
     BuildAlignment(pageHolder->transform());

@@ -70,7 +70,12 @@ engine::ui::Slider* MakeSlider(const std::string& name, engine::Transform* paren
     fr->anchorMin = {0, 0};
     fr->anchorMax = {0, 1};
     slider->fillRect = engine::Ref<engine::ui::RectTransform>(fr);
-    engine::GameObject* knob = Node("Handle", go->transform(), {0, 0}, handle);
+    // The handle travels inside the track, half its width from each end.
+    engine::GameObject* area = Node("Handle Slide Area", go->transform(), {0, 0}, {-handle.x, 0});
+    engine::ui::RectTransform* ar = Rect(area);
+    ar->anchorMin = {0, 0};
+    ar->anchorMax = {1, 1};
+    engine::GameObject* knob = Node("Handle", area->transform(), {0, 0}, handle);
     Picture(knob, {1, 1, 1, 1});
     engine::ui::RectTransform* hr = Rect(knob);
     hr->anchorMin = {0, 0.5f};
