@@ -33,8 +33,11 @@
 #include "hall/NavigationBtn.h"
 #include "hall/RoleChooseUI.h"
 #include "hall/RoleHall.h"
+#include "hall/SetPageBuilder.h"
 #include "hall/UIMain.h"
 #include "hall/UserParAnim.h"
+#include "hall/WXJiangli.h"
+#include "hall/WXJiangliTemplate.h"
 #include "sdk/LoadingAD.h"
 
 using engine::GameObject;
@@ -232,14 +235,9 @@ void BuildShopPage(HallCNManager&, Transform& page) { BuildShopContent(page); }
 
 void BuildRoleChoosePages(HallCNManager&, RoleChooseUI& strip) { BuildHallChangePages(strip.pages); }
 
-void BuildSetPage(HallCNManager&, Transform&) {}
+void BuildSetPage(HallCNManager&, Transform& page) { SetPageBuilder::Build(&page); }
 
-GameObject* BuildWXJiangli(HallCNManager&, Transform& canvas) {
-    // An empty stand-in until the pop-up's own tree is called here.
-    GameObject* popup = Stretched("WXJiangli", &canvas);
-    popup->SetActive(false);
-    return popup;
-}
+GameObject* BuildWXJiangli(HallCNManager&, Transform& canvas) { return WXJiangliTemplate::Build(&canvas)->gameObject(); }
 
 GameObject* BuildCoinLess(HallCNManager&, Transform& canvas) {
     return CoinLessTemplate::Build(&canvas)->gameObject();

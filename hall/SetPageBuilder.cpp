@@ -63,8 +63,9 @@ void Switch(RectTransform* row) {
 
 void LanguageDrop(RectTransform* row) {
     GameObject* dp = Node("DP", row, {115, 0}, {80, 24});
-    Picture(dp, kTrack, true);
+    engine::ui::Image* look = Picture(dp, kTrack, true);
     auto* drop = dp->AddComponent<engine::ui::Dropdown>();
+    drop->targetGraphic = engine::Ref<engine::ui::Graphic>(look);
     drop->captionText = engine::Ref<engine::ui::Text>(Label("Label", dp->transform(), "", 12, {0, 0}, {80, 24}));
     drop->AddOptions({"中文", "English"});
     // The drop-down opens on the language in use.

@@ -80,7 +80,10 @@ void Dropdown::Show() {
         ir->pivot = {0.5f, 1.0f};
         ir->anchoredPosition = glm::vec2(0.0f, -h * static_cast<float>(i));
         ir->sizeDelta = {0, h};
-        item->AddComponent<Image>()->sprite = options[i].image;
+        auto* look = item->AddComponent<Image>();
+        look->sprite = options[i].image;
+        // The entries look like the closed drop-down: its colour, its caption's text.
+        if (const Graphic* own = targetGraphic.get()) look->color = own->color;
         item->AddComponent<Button>()->onClick.AddListener(
             [this, i] {
                 SetValue(i);
@@ -89,7 +92,14 @@ void Dropdown::Show() {
             this);
         GameObject* label = CreateUI("Item Label", item->transform());
         Stretch(Rt(label));
-        label->AddComponent<Text>()->text = options[i].text;
+        auto* text = label->AddComponent<Text>();
+        text->text = options[i].text;
+        if (const Text* caption = captionText.get()) {
+            text->fontSize = caption->fontSize;
+            text->fontStyle = caption->fontStyle;
+            text->alignment = caption->alignment;
+            text->color = caption->color;
+        }
     }
     list_ = list;
     blocker_ = blocker;

@@ -367,6 +367,10 @@ TEST_F(UiPointerTest, DropdownOpensAListAndChoosesAnItem) {
     auto* dd = go->AddComponent<Dropdown>();
     GameObject* caption = ui::CreateUI("Label", go->transform());
     dd->captionText = caption->AddComponent<Text>();
+    dd->captionText->fontSize = 12;
+    dd->captionText->color = {1, 0, 0, 1};
+    dd->targetGraphic = go->GetComponent<Image>();
+    dd->targetGraphic->color = {0, 0, 1, 1};
     dd->AddOptions({"中文", "English"});
     std::vector<int> values;
     dd->onValueChanged.AddListener([&](int v) { values.push_back(v); });
@@ -374,6 +378,12 @@ TEST_F(UiPointerTest, DropdownOpensAListAndChoosesAnItem) {
 
     Press("Canvas/Language");
     ASSERT_TRUE(dd->isExpanded());
+    // The entries look like the closed drop-down.
+    GameObject* entry = GameObject::Find("Canvas/Language/Dropdown List/Item 1");
+    EXPECT_EQ(entry->GetComponent<Image>()->color, glm::vec4(0, 0, 1, 1));
+    const Text* entryText = entry->transform()->Find("Item Label")->gameObject()->GetComponent<Text>();
+    EXPECT_EQ(entryText->fontSize, 12);
+    EXPECT_EQ(entryText->color, glm::vec4(1, 0, 0, 1));
     Press("Canvas/Language/Dropdown List/Item 1");
     EXPECT_EQ(values, (std::vector<int>{1}));
     EXPECT_FALSE(dd->isExpanded());
