@@ -135,6 +135,10 @@ void SetBtnManager::OnBtnClick() {
 }
 
 void SetBtnManager::OnClose() {
+    // The tab bar stays within reach over a sub-page: leaving the page
+    // closes it, so no test clip plays on under a hidden page.
+    if (engine::Transform* holder = pages.get())
+        for (int i = 0; i < holder->childCount(); ++i) holder->GetChild(i)->gameObject()->SetActive(false);
     if (auto* bg = SetBg.get()) engine::tween::Fade(bg, 0.0f, 0.2f);
     KillSlides();
     int n = 0;

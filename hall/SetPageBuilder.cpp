@@ -228,12 +228,15 @@ SetBtnManager* SetPageBuilder::Build(Transform* page) {
     BuildSteering(pageHolder->transform());
     BuildRating(pageHolder->transform());
 
+    // Its creation and enabling steps run once the scene's fields are set.
+    const bool active = content->activeSelf();
+    content->SetActive(false);
     auto* manager = content->AddComponent<SetBtnManager>();
     for (RectTransform* row : rows) manager->objs.push_back(engine::Ref<RectTransform>(row));
     manager->pages = engine::Ref<Transform>(pageHolder->transform());
     manager->contentRectTransform = engine::Ref<RectTransform>(cr);
     manager->ScrollRect = engine::Ref<engine::ui::ScrollRect>(scroll);
     manager->SetBg = engine::Ref<engine::ui::Image>(setBg);
-    manager->Init();
+    content->SetActive(active);
     return manager;
 }

@@ -7,9 +7,11 @@
 #include "engine/ui/Press.h"
 #include "foundation/CoinStarManager.h"
 #include "foundation/ConfigCenter.h"
+#include "foundation/SoundManager.h"
 #include "hall/HallCNManager.h"
 #include "hall/UIMain.h"
 #include "hall/WXJiangli.h"
+#include "tests/engine/AudioTestClips.h"
 #include "tests/hall/HallFixture.h"
 
 namespace {
@@ -28,8 +30,18 @@ TEST_F(SetPageInHallTest, TheSetTabOpensThePageWhoseSwitchesTakeTouches) {
     ui::Press("Canvas/UIMain/SetPage/Set/Scroll/Content/Vibration/Btn");
     EXPECT_EQ(ConfigCenter::Instance()->IsVibration(), !before);
 
-    // Back on the song page the settings take no touches.
+    // The calibration pauses the hall's music; leaving the page by the tab
+    // bar closes it and the music goes on.
+    SoundManager::Instance()->AudioPlay(testsupport::ToneClip("US003", 440, 30), true);
+    ui::Press("Canvas/UIMain/SetPage/Set/Scroll/Content/MusicAlignment");
+    Step(10);
+    GameObject* calibration = GameObject::Find("Canvas/UIMain/SetPage/Set/Pages/MusicAlignment");
+    ASSERT_TRUE(calibration && calibration->activeSelf());
+    EXPECT_FALSE(SoundManager::Instance()->CheckNowPlay());
     ui::Press("Canvas/NavigationBtn/MusicBtn");
+    EXPECT_FALSE(calibration->activeSelf());
+    EXPECT_TRUE(SoundManager::Instance()->CheckNowPlay());
+    // Back on the song page the settings take no touches.
     Step(13 + 20);
     EXPECT_FALSE(ui::TryPress("Canvas/UIMain/SetPage/Set/Scroll/Content/Vibration/Btn").ok);
 }

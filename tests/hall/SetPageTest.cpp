@@ -97,13 +97,14 @@ struct SwitchCase {
     int row;
     const char* field;
     bool (ConfigCenter::*get)();
+    bool turnedOff; // switched off before the restart
 };
 
 const SwitchCase kSwitches[] = {
-    {SetBtnManager::kVibration, "vibrate_switch", &ConfigCenter::IsVibration},
-    {SetBtnManager::kEffect, "sound_switch", &ConfigCenter::IsEffict},
-    {SetBtnManager::kHitEffect, "hitting_switch", &ConfigCenter::IsHitEffict},
-    {SetBtnManager::kScreenVibration, "scene_shaking_switch", &ConfigCenter::IsScreenVibration},
+    {SetBtnManager::kVibration, "vibrate_switch", &ConfigCenter::IsVibration, true},
+    {SetBtnManager::kEffect, "sound_switch", &ConfigCenter::IsEffict, false},
+    {SetBtnManager::kHitEffect, "hitting_switch", &ConfigCenter::IsHitEffict, true},
+    {SetBtnManager::kScreenVibration, "scene_shaking_switch", &ConfigCenter::IsScreenVibration, false},
 };
 
 TEST_F(SetPageTest, EachSwitchFlipsItsSettingWithItsKnobAndSurvivesARestart) {
@@ -140,16 +141,15 @@ TEST_F(SetPageTest, EachSwitchFlipsItsSettingWithItsKnobAndSurvivesARestart) {
         ASSERT_TRUE(StepUntil([&] { return button->interactable; }, 40));
         EXPECT_EQ(knob->value(), 1.0f);
     }
-    // Off with vibration and hit effect, on with the other two, after a restart.
-    ASSERT_TRUE(Touch(SetBtnManager::kVibration, "Btn"));
-    ASSERT_TRUE(Touch(SetBtnManager::kHitEffect, "Btn"));
+    // Two switched off, two left on, read back after a restart.
+    for (const auto& c : kSwitches)
+        if (c.turnedOff) ASSERT_TRUE(Touch(c.row, "Btn"));
     RestartGame();
     config = ConfigCenter::Instance();
-    const bool expected[] = {false, true, false, true};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(kSwitches[i].field);
-        EXPECT_EQ((config->*kSwitches[i].get)(), expected[i]);
-        EXPECT_EQ(set->Knob(kSwitches[i].row)->value(), expected[i] ? 1.0f : 0.0f);
+    for (const auto& c : kSwitches) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ((config->*c.get)(), !c.turnedOff);
+        EXPECT_EQ(set->Knob(c.row)->value(), c.turnedOff ? 0.0f : 1.0f);
     }
 }
 
