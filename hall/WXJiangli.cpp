@@ -1,5 +1,6 @@
 #include "hall/WXJiangli.h"
 
+#include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "foundation/CoinStarManager.h"
@@ -18,6 +19,8 @@ void WXJiangli::Start() {
 
 void WXJiangli::OnEnable() {
     closing_ = false;
+    // A showing after a close starts with its panel whole again.
+    if (transform()->childCount() > 0) transform()->GetChild(0)->localScale = glm::vec3(1.0f);
     if (VeskAdsManager::dotType == shushu)
         VeskAdsManager::DotEvent(EnumDotEvent::rating_v2, EnumDotItem::action, EnumDotData::view_show);
 }

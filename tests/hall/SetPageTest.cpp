@@ -351,8 +351,8 @@ TEST_F(SetPageTest, RateForRewardPaysOnceAndIsRemembered) {
     ASSERT_TRUE(StepUntil([&] { return !reward->gameObject()->activeSelf(); }, 20));
     EXPECT_FALSE(WXJiangli::Rated());
 
-    reward->transform()->GetChild(0)->localScale = glm::vec3(1.0f);
     reward->gameObject()->SetActive(true);
+    EXPECT_EQ(reward->transform()->GetChild(0)->localScale.x, 1.0f);
     Step();
     Host::ClearCalls();
     Click(reward->toRate.get());
