@@ -12,6 +12,7 @@
 #include "hall/SetPageWidgets.h"
 
 using namespace SetPageWidgets;
+using namespace SetPageWidgets::look;
 
 namespace {
 constexpr glm::vec4 kCoverBack{0.3f, 0.3f, 0.4f, 1};

@@ -25,6 +25,7 @@
 #include "hall/ratingUS.h"
 
 using namespace SetPageWidgets;
+using namespace SetPageWidgets::look;
 using engine::GameObject;
 using engine::Transform;
 using engine::ui::RectTransform;

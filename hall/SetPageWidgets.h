@@ -20,7 +20,9 @@ class Text;
 // pop-up are built from, in reference pixels of the 1080 x 1920 canvas.
 namespace SetPageWidgets {
 
-// The pages' colours.
+// The pages' colours, apart from the pieces so that a builder with colours
+// of its own can use the pieces.
+namespace look {
 inline constexpr glm::vec4 kBack{0.07f, 0.07f, 0.14f, 1};
 inline constexpr glm::vec4 kShade{0, 0, 0, 0.6f};
 inline constexpr glm::vec4 kPanel{0.14f, 0.14f, 0.26f, 1};
@@ -28,6 +30,7 @@ inline constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1};
 inline constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.55f, 1};
 inline constexpr glm::vec4 kTrack{0.35f, 0.35f, 0.45f, 1};
 inline constexpr glm::vec4 kOn{0.3f, 0.8f, 0.5f, 1};
+} // namespace look
 
 engine::ui::RectTransform* Rect(engine::GameObject* go);
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size);

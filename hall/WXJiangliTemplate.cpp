@@ -8,6 +8,7 @@
 #include "hall/WXJiangli.h"
 
 using namespace SetPageWidgets;
+using namespace SetPageWidgets::look;
 
 WXJiangli* WXJiangliTemplate::Build(engine::Transform* parent) {
     engine::GameObject* root = FullScreen("WXJiangli", parent);

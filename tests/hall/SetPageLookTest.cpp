@@ -40,7 +40,7 @@ TEST_F(SetPageLookTest, ASwitchShowsItsState) {
     // The middle of the track, clear of the knob at either end.
     const glm::vec2 lo = track.min() + glm::vec2(0.45f * track.size().x, 4);
     const glm::vec2 hi = lo + glm::vec2(0.1f * track.size().x, track.size().y - 8);
-    const glm::ivec3 lit = glm::ivec3(SetPageWidgets::kOn * 255.0f + 0.5f);
+    const glm::ivec3 lit = glm::ivec3(SetPageWidgets::look::kOn * 255.0f + 0.5f);
     const engine::Letterbox& box = renderer().letterbox();
     EXPECT_EQ(Render().CountDiffering(box, lo, hi, lit, 6), 0);
 
@@ -49,7 +49,7 @@ TEST_F(SetPageLookTest, ASwitchShowsItsState) {
     ASSERT_EQ(knob->value(), 0.0f);
     testsupport::Pixels off = Render();
     EXPECT_GT(off.CountDiffering(box, lo, hi, lit, 6), 0);
-    EXPECT_EQ(off.CountDiffering(box, lo, hi, glm::ivec3(SetPageWidgets::kTrack * 255.0f + 0.5f), 6), 0);
+    EXPECT_EQ(off.CountDiffering(box, lo, hi, glm::ivec3(SetPageWidgets::look::kTrack * 255.0f + 0.5f), 6), 0);
 }
 
 } // namespace
