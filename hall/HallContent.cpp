@@ -3,4 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "hall/HallSceneBuilder.h"
 
-void RegisterHallContent() { engine::SceneManager::Register("Hall", HallSceneBuilder::Build); }
+void RegisterHallContent() {
+    HallSceneBuilder::RegisterTemplates();
+    engine::SceneManager::Register("Hall", HallSceneBuilder::Build);
+}

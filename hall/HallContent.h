@@ -1,4 +1,4 @@
 #pragma once
 
-// The hall's scene "Hall".
+// The hall's scene "Hall" and the templates of its song list.
 void RegisterHallContent();

@@ -17,8 +17,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "foundation/SetCoinNum.h"
 #include "foundation/SoundButtonTool.h"
 #include "foundation/tables/TableHelper.h"
@@ -30,6 +35,10 @@
 #include "hall/HallScene.h"
 #include "hall/HallShopBuffPar.h"
 #include "hall/HomeShow.h"
+#include "hall/LevelChoose.h"
+#include "hall/LittleItemTemplate.h"
+#include "hall/MusicContent.h"
+#include "hall/SeachPage.h"
 #include "hall/NavigationBtn.h"
 #include "hall/RoleChooseUI.h"
 #include "hall/RoleHall.h"
@@ -56,6 +65,13 @@ constexpr float kNavHeight = 200;   // the tab bar along the bottom
 constexpr float kTopHeight = 150;   // the player panel along the top
 constexpr float kStripTop = 700;    // the skin-picker strip, from the top
 constexpr float kStripHeight = 360; // its three tabs and the sub-pages below them
+// The song lists work in list units (rows 73 apart); one unit is this many
+// reference pixels, so a list 720 units wide fills the screen's width.
+constexpr float kListScale = 1.5f;
+constexpr float kListWidth = 1080 / kListScale;
+constexpr float kTabsTop = kStripTop + kStripHeight; // the filter tabs, from the top
+constexpr float kTabsHeight = 100;
+constexpr float kSearchTop = 170; // the search page's list, below its bar
 // Where the hall character stands in front of the camera.
 constexpr glm::vec3 kRolePlace{0.0f, -0.6f, 5.0f};
 
@@ -224,6 +240,145 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
     return nav;
 }
 
+
+std::shared_ptr<engine::Texture2D> Solid(glm::vec4 c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); };
+    return std::make_shared<engine::Texture2D>(1, 1, std::vector<std::uint8_t>{byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+}
+
+// A list view in list units: the viewport (scaled, masked, scrolled) from
+// top pixels below the parent's top down to bottom pixels above its bottom,
+// with its content hanging from the top-left corner.
+RectTransform* ListView(const char* name, Transform* parent, float top, float bottom, engine::ui::ScrollRect** scroll) {
+    GameObject* view = Node(name, parent, {0, -top}, {kListWidth, (1920 - top - bottom) / kListScale});
+    RectTransform* rt = Rect(view);
+    rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
+    rt->pivot = {0.5f, 1.0f};
+    rt->localScale = glm::vec3(kListScale, kListScale, 1.0f);
+    Picture(view, {0, 0, 0, 0}, true); // drags anywhere on the list scroll it
+    view->AddComponent<engine::ui::RectMask2D>();
+    *scroll = view->AddComponent<engine::ui::ScrollRect>();
+    (*scroll)->horizontal = false;
+    GameObject* content = engine::ui::CreateUI("Content", view->transform());
+    RectTransform* c = Rect(content);
+    c->anchorMin = c->anchorMax = {0.0f, 1.0f};
+    c->pivot = {0.0f, 1.0f};
+    c->sizeDelta = {kListWidth, 0};
+    (*scroll)->content = c;
+    return c;
+}
+
+void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, GameObject* coinLess) {
+    // The filter tabs and the search button, on the panel that slides with the page.
+    GameObject* bar = Band("HallCBtn", page, kTabsTop, kTabsHeight);
+    // Shown across the whole width, hidden off to the left.
+    auto* slide = bar->AddComponent<HallCBtnAnim>();
+    slide->Yx = slide->Yy = 0;
+    slide->Qx = -1080;
+    slide->Qy = 1080;
+    Picture(bar, kPanel);
+    GameObject* tabsGo = Stretched("LevelChoose", bar->transform());
+    auto* group = tabsGo->AddComponent<engine::ui::ToggleGroup>();
+    const char* names[] = {"All", "Hard", "Superhard", "Favourites"};
+    std::vector<engine::ui::Toggle*> toggles;
+    std::vector<engine::Ref<engine::GameObject>> images;
+    std::vector<engine::Ref<engine::ui::Text>> labels;
+    for (int i = 0; i < 4; ++i) {
+        const float x = -420.0f + 230.0f * static_cast<float>(i);
+        GameObject* tab = Node(names[i], tabsGo->transform(), {x, 0}, {220, 80});
+        Picture(tab, {1, 1, 1, 0.08f}, true);
+        GameObject* lit = Node("Image", tab->transform(), {0, -32}, {180, 8});
+        Picture(lit, kAccent);
+        lit->SetActive(i == 0);
+        images.emplace_back(lit);
+        labels.emplace_back(Label("Text", tab->transform(), names[i], 34, {0, 4}, {220, 60}));
+        auto* toggle = tab->AddComponent<engine::ui::Toggle>();
+        toggle->SetIsOnWithoutNotify(i == 0);
+        toggle->SetGroup(group);
+        toggles.push_back(toggle);
+    }
+    engine::ui::Button* search = MakeButton("btnSeach", tabsGo->transform(), {450, 0}, {140, 80}, {0.3f, 0.55f, 0.95f, 1.0f});
+    Label("Text", search->transform(), "Search", 30, {0, 0}, {140, 80});
+
+    engine::ui::ScrollRect* scroll = nullptr;
+    RectTransform* content = ListView("MusicList", page, kTabsTop + kTabsHeight, kNavHeight, &scroll);
+    content->gameObject()->SetName("MusicContent");
+    // Rows waiting to be placed, or left out by a filter, are out of sight.
+    GameObject* waiting = engine::ui::CreateUI("emptyParent", content->parent());
+    waiting->SetActive(false);
+
+    auto* list = content->gameObject()->AddComponent<MusicContent>();
+    list->ScrollRect = scroll;
+    list->empty_parent = waiting->transform();
+    list->Coinless = coinLess;
+    list->loveStyle = {Solid({1.0f, 0.35f, 0.45f, 1.0f}), Solid({0.55f, 0.55f, 0.62f, 1.0f})};
+    list->starStyle = {Solid({0.5f, 0.5f, 0.55f, 1.0f}), Solid({1.0f, 0.85f, 0.2f, 1.0f})};
+    auto highlight = std::make_shared<engine::Material>();
+    highlight->name = "lgChoose";
+    highlight->color = {0.55f, 0.75f, 1.0f, 1.0f};
+    list->lgChoose = highlight;
+
+    auto* tabs = tabsGo->AddComponent<LevelChoose>();
+    for (engine::ui::Toggle* t : toggles) tabs->toggles.emplace_back(t);
+    tabs->ToggImgs = images;
+    tabs->texts = labels;
+    tabs->btnSeach = search;
+    tabs->content = content;
+    tabs->contentRectTransform = content;
+    tabs->emptyParent = waiting->transform();
+    tabs->ScrollRect = scroll;
+    hall.levelChoose = tabs;
+
+    // The search page, over the whole hall while it is open.
+    GameObject* searchGo = Stretched("SeachPage", canvas);
+    Picture(searchGo, kBack, true);
+    auto* seach = searchGo->AddComponent<SeachPage>();
+    GameObject* top = Band("Bar", searchGo->transform(), 0, kSearchTop);
+    Picture(top, kPanel);
+    GameObject* fieldGo = Node("InputField", searchGo->transform(), {-90, -kSearchTop / 2}, {640, 100});
+    RectTransform* fieldRt = Rect(fieldGo);
+    fieldRt->anchorMin = fieldRt->anchorMax = {0.5f, 1.0f};
+    Picture(fieldGo, {1, 1, 1, 0.12f}, true);
+    auto* field = fieldGo->AddComponent<engine::ui::InputField>();
+    field->textComponent = Label("Text", fieldGo->transform(), "", 40, {0, 0}, {600, 100});
+    engine::ui::Text* hintText = Label("Placeholder", fieldGo->transform(), "Song or singer", 40, {0, 0}, {600, 100});
+    hintText->color = {1, 1, 1, 0.4f};
+    field->placeholder = hintText;
+    auto topButton = [&](const char* name, const char* text, float x, glm::vec4 color) {
+        engine::ui::Button* b = MakeButton(name, searchGo->transform(), {x, -kSearchTop / 2}, {120, 100}, color);
+        Rect(b->gameObject())->anchorMin = Rect(b->gameObject())->anchorMax = {0.5f, 1.0f};
+        Label("Text", b->transform(), text, 30, {0, 0}, {120, 100});
+        return b;
+    };
+    seach->clear = topButton("clear", "Clear", 300, {0.35f, 0.35f, 0.45f, 1.0f});
+    seach->btnClose = topButton("btnClose", "Close", 440, {0.85f, 0.3f, 0.35f, 1.0f});
+    engine::ui::ScrollRect* searchScroll = nullptr;
+    RectTransform* results = ListView("SeachList", searchGo->transform(), kSearchTop, 0, &searchScroll);
+    results->gameObject()->SetName("seachContent");
+    // Rows under it report their analytics as seen in the search.
+    results->gameObject()->tag = "search";
+    seach->seachContent = results;
+    searchGo->SetActive(false);
+    tabs->seachPage = searchGo;
+}
+
+void BuildFavouriteTemplates() {
+    auto hanging = [](GameObject& root, const std::string& text, float height, int fontSize) {
+        RectTransform* rt = Rect(&root);
+        rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
+        rt->pivot = {0.0f, 1.0f};
+        rt->sizeDelta = {LittleItemTemplate::kWidth, height};
+        auto* t = root.AddComponent<engine::ui::Text>();
+        t->text = text;
+        t->fontSize = fontSize;
+        t->alignment = engine::ui::TextAnchor::MiddleCenter;
+    };
+    engine::Resources::RegisterTemplate(
+        LevelChoose::kLoveTemplate, [=](GameObject& root) { hanging(root, "My favourites", 50, 26); }, true);
+    engine::Resources::RegisterTemplate(
+        LevelChoose::kTipTemplate,
+        [=](GameObject& root) { hanging(root, "Tap a song's heart to keep it here", 60, 20); }, true);
+}
 } // namespace
 
 namespace HallSceneBuilder {
@@ -244,6 +399,8 @@ GameObject* BuildCoinLess(HallCNManager&, Transform& canvas) {
 }
 
 // ---------------------------------------------------------------------------
+
+void RegisterTemplates() { BuildFavouriteTemplates(); }
 
 void Build() {
     GameObject* camera = GameObject::Create("Main Camera");
@@ -271,14 +428,14 @@ void Build() {
     music->gameObject()->AddComponent<HomeShow>();
     BuildPlayerPanel(musicPage);
     RoleChooseUI* strip = BuildSkinStrip(musicPage);
-    GameObject* buttons = Band("HallCBtn", musicPage, kStripTop + kStripHeight, 100);
-    buttons->AddComponent<HallCBtnAnim>();
 
     Picture(Stretched("ShopBg", shop->transform()), kBack);
     GameObject* setBg = Stretched("SetBg", set->transform());
     Picture(setBg, kBack)->color.a = 0.0f;
 
     BuildTabBar(canvas);
+    // Made before the list that hands it to its rows, drawn above the search page.
+    GameObject* searchLayer = Stretched("SearchLayer", canvas);
 
     GameObject* hint = Node("ti", canvas, {0, -520}, {620, 110});
     Picture(hint, kAccent);
@@ -287,7 +444,8 @@ void Build() {
     hall->ti = hint;
 
     hall->wxJiangli = BuildWXJiangli(*hall, *canvas);
-    [[maybe_unused]] GameObject* coinLess = BuildCoinLess(*hall, *canvas);
+    GameObject* coinLess = BuildCoinLess(*hall, *canvas);
+    BuildSongList(*hall, musicPage, searchLayer->transform(), coinLess);
 
     // Above every page and pop-up.
     if (const engine::Prefab* prefab = engine::Resources::LoadTemplate("Prefabs/LoadingAD"))

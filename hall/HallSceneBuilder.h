@@ -19,6 +19,8 @@ class RoleChooseUI;
 // pop-up's root, made under the canvas.
 namespace HallSceneBuilder {
 void Build();
+// The favourites' header "Prefabs/loveList" and note "Prefabs/FavoritesTip".
+void RegisterTemplates();
 
 // The shop page (a stretched, empty page object).
 void BuildShopPage(HallCNManager& hall, engine::Transform& page);

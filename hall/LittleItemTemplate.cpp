@@ -1,12 +1,12 @@
 #include "hall/LittleItemTemplate.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/RawImageChange.h"
@@ -14,57 +14,112 @@
 
 namespace {
 
-engine::GameObject* Node(const std::string& name, engine::GameObject* parent, glm::vec2 size) {
+using engine::ui::RectTransform;
+
+constexpr glm::vec4 kRowColor{0.16f, 0.18f, 0.33f, 0.95f};
+constexpr glm::vec4 kBegin{0.2f, 0.75f, 0.35f, 1.0f};
+constexpr glm::vec4 kAdvert{0.55f, 0.35f, 0.9f, 1.0f};
+constexpr glm::vec4 kCoin{0.98f, 0.75f, 0.18f, 1.0f};
+constexpr glm::vec4 kLock{0.0f, 0.0f, 0.0f, 0.35f};
+
+engine::GameObject* Node(const std::string& name, engine::GameObject* parent, glm::vec2 pos, glm::vec2 size) {
     engine::GameObject* o = engine::ui::CreateUI(name, parent ? parent->transform() : nullptr);
-    if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(o->transform())) rt->sizeDelta = size;
+    if (auto* rt = dynamic_cast<RectTransform*>(o->transform())) {
+        rt->anchoredPosition = pos;
+        rt->sizeDelta = size;
+    }
     return o;
 }
 
-engine::GameObject* ButtonNode(const std::string& name, engine::GameObject* parent, glm::vec2 size) {
-    engine::GameObject* o = Node(name, parent, size);
+engine::ui::Image* Picture(engine::GameObject* o, glm::vec4 color, bool raycast) {
     auto* image = o->AddComponent<engine::ui::Image>();
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::GameObject* ButtonNode(const std::string& name, engine::GameObject* parent, glm::vec2 pos, glm::vec2 size,
+                               glm::vec4 color) {
+    engine::GameObject* o = Node(name, parent, pos, size);
+    auto* image = Picture(o, color, true);
     o->AddComponent<engine::ui::Button>()->targetGraphic = engine::Ref<engine::ui::Graphic>(image);
     return o;
+}
+
+engine::ui::Text* Words(const std::string& name, engine::GameObject* parent, glm::vec2 pos, glm::vec2 size, int fontSize,
+                        const std::string& text = "") {
+    auto* t = Node(name, parent, pos, size)->AddComponent<engine::ui::Text>();
+    t->fontSize = fontSize;
+    t->text = text;
+    t->alignment = engine::ui::TextAnchor::MiddleCenter;
+    return t;
 }
 
 } // namespace
 
 engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
     engine::GameObject* row = engine::ui::CreateUI("LittleItem", parent);
-    if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(row->transform())) rt->sizeDelta = {kWidth, kHeight};
-    row->AddComponent<engine::ui::Image>();
+    if (auto* rt = dynamic_cast<RectTransform*>(row->transform())) {
+        rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
+        rt->pivot = {0.0f, 1.0f};
+        rt->sizeDelta = {kWidth, kHeight};
+    }
+    // The row's own image takes the taps that preview it (and the highlight).
+    Picture(row, kRowColor, true);
+    const glm::vec2 centre{kWidth / 2, -kHeight / 2}; // the row's middle from its top-left pivot
+    auto at = [&](float x, float y) { return centre + glm::vec2(x, y); };
+    auto rectOf = [](engine::GameObject* o) { return static_cast<RectTransform*>(o->transform()); };
+    // Children are placed from the row's middle.
+    auto centred = [&](engine::GameObject* o) {
+        rectOf(o)->anchorMin = rectOf(o)->anchorMax = {0.0f, 1.0f};
+        return o;
+    };
 
-    engine::GameObject* fmRoot = Node("FM", row, {120, 120});
-    engine::GameObject* fm = Node("fm", fmRoot, {120, 120});
+    engine::GameObject* fmRoot = centred(Node("FM", row, at(-310, 0), {60, 60}));
+    engine::GameObject* fm = Node("fm", fmRoot, {0, 0}, {60, 60});
     fm->AddComponent<engine::ui::RawImage>();
     fm->AddComponent<RawImageChange>();
-    ButtonNode("Play", fm, {60, 60});
-    ButtonNode("Pause", fm, {60, 60})->SetActive(false);
-    Node("Dowloading", fm, {60, 60})->AddComponent<engine::ui::Image>();
-    fm->transform()->Find("Dowloading")->gameObject()->SetActive(false);
+    ButtonNode("Play", fm, {0, 0}, {30, 30}, {1, 1, 1, 0.85f});
+    ButtonNode("Pause", fm, {0, 0}, {30, 30}, {1, 0.85f, 0.3f, 0.9f})->SetActive(false);
+    Picture(Node("Dowloading", fm, {0, 0}, {30, 30}), {1, 1, 1, 0.8f}, false)->gameObject()->SetActive(false);
 
     for (const char* view : {"view_rect_music", "view_rect_singer"}) {
-        engine::GameObject* v = Node(view, row, {kNameViewWidth, kTextHeight});
-        const std::string textName = std::string(view) == "view_rect_music" ? "music_name" : "singer_name";
-        Node(textName, v, {kNameViewWidth, kTextHeight})->AddComponent<engine::ui::Text>();
+        const bool music = std::string(view) == "view_rect_music";
+        engine::GameObject* v = centred(Node(view, row, at(-100, music ? 13 : -15), {kNameViewWidth, kTextHeight}));
+        v->AddComponent<engine::ui::RectMask2D>();
+        engine::ui::Text* text = Words(music ? "music_name" : "singer_name", v, {0, 0}, {kNameViewWidth, kTextHeight},
+                                       music ? 22 : 17);
+        // The text hangs from its left edge: the row puts that at the view's left.
+        static_cast<RectTransform*>(text->transform())->pivot = {0.0f, 0.5f};
+        text->alignment = engine::ui::TextAnchor::MiddleLeft;
+        if (!music) text->color = {0.75f, 0.78f, 0.9f, 1.0f};
     }
 
-    engine::GameObject* starAndLevel = Node("StarAndLevel", row, {200, 40});
-    engine::GameObject* nandu = Node("nandu", starAndLevel, {100, 40});
-    engine::GameObject* nanduText = Node("nanduText", nandu, {100, 40});
-    nanduText->AddComponent<engine::ui::Text>();
-    nanduText->AddComponent<SetTextStr>();
-    engine::GameObject* xj = Node("XJ", starAndLevel, {100, 40});
-    for (const char* star : {"X1", "X2", "X3"}) Node(star, xj, {30, 30})->AddComponent<engine::ui::Image>();
+    engine::GameObject* starAndLevel = centred(Node("StarAndLevel", row, at(120, 0), {110, 60}));
+    engine::GameObject* nandu = Node("nandu", starAndLevel, {0, 13}, {100, 26});
+    engine::ui::Text* level = Words("nanduText", nandu, {0, 0}, {100, 26}, 18);
+    level->gameObject()->AddComponent<SetTextStr>();
+    engine::GameObject* xj = Node("XJ", starAndLevel, {0, -14}, {90, 24});
+    float x = -28;
+    for (const char* star : {"X1", "X2", "X3"}) {
+        Picture(Node(star, xj, {x, 0}, {20, 20}), {0.5f, 0.5f, 0.55f, 1.0f}, false);
+        x += 28;
+    }
 
-    ButtonNode("love", row, {50, 50});
-    Node("lock", row, {kWidth, kHeight})->AddComponent<engine::ui::Image>();
+    centred(ButtonNode("love", row, at(205, 0), {34, 34}, {1, 1, 1, 1}));
+    // The lock shades the row without taking its taps.
+    engine::GameObject* lock = Node("lock", row, {0, 0}, {kWidth, kHeight});
+    rectOf(lock)->StretchToParent();
+    Picture(lock, kLock, false);
 
-    engine::GameObject* playBtn = Node("PlayBtn", row, {160, 70});
-    ButtonNode("Begin", playBtn, {160, 70});
-    ButtonNode("AD", playBtn, {160, 70})->SetActive(false);
-    engine::GameObject* money = ButtonNode("MoneyLock", playBtn, {160, 70});
+    engine::GameObject* playBtn = centred(Node("PlayBtn", row, at(295, 0), {100, 48}));
+    engine::GameObject* begin = ButtonNode("Begin", playBtn, {0, 0}, {100, 48}, kBegin);
+    Words("Text", begin, {0, 0}, {100, 48}, 20, "Play");
+    engine::GameObject* ad = ButtonNode("AD", playBtn, {0, 0}, {100, 48}, kAdvert);
+    ad->SetActive(false);
+    Words("Label", ad, {0, 0}, {100, 48}, 18, "Advert");
+    engine::GameObject* money = ButtonNode("MoneyLock", playBtn, {-110, 0}, {100, 48}, kCoin);
     money->SetActive(false);
-    Node("Text", money, {160, 70})->AddComponent<engine::ui::Text>();
+    Words("Text", money, {0, 0}, {100, 48}, 20)->color = {0.15f, 0.1f, 0.0f, 1.0f};
     return row;
 }

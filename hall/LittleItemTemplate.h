@@ -8,10 +8,12 @@ class Transform;
 // The song row's object tree, with the child names the row looks up, as the
 // row starts: preview play shown, unlock buttons hidden. It carries no
 // LittleItem; the list that needs a row adds the component and fills it.
+// Sizes are in list units (rows stand 73 apart); the row hangs from its
+// top-left corner, as the lists place it.
 class LittleItemTemplate {
 public:
-    static constexpr float kWidth = 600, kHeight = 140;
-    static constexpr float kNameViewWidth = 260, kTextHeight = 40;
+    static constexpr float kWidth = 700, kHeight = 68;
+    static constexpr float kNameViewWidth = 300, kTextHeight = 26;
 
     static engine::GameObject* Build(engine::Transform* parent = nullptr);
 };

@@ -15,6 +15,7 @@
 #include "sdk/PelmoSdk.h"
 #include "sdk/VeskAdsManager.h"
 #include "songs/MusicCenter.h"
+#include "songs/RemoteConfig.h"
 #include "tests/support/EngineTest.h"
 
 namespace halltest {
@@ -40,8 +41,19 @@ protected:
         VeskAdsManager::dotType = shushu;
     }
     void TearDown() override {
+        RemoteConfig::SetRequester(nullptr);
         VeskAdsManager::dotType = kelsid;
         EngineTest::TearDown();
+    }
+
+    // The package's catalogue in its default play order (no remote order).
+    MusicCenter* BuildCatalogue() {
+        RemoteConfig::SetRequester([](std::function<void(const std::string&)> complete, float) { complete(""); });
+        MusicCenter* mc = MusicCenter::Instance();
+        mc->CreateMusicInfos();
+        EXPECT_TRUE(StepUntil([mc] { return mc->musicInitSuccess; }, 10));
+        EXPECT_FALSE(mc->SongIDs.empty());
+        return mc;
     }
 
     void EnterHall() {
