@@ -103,6 +103,20 @@ void LevelChoose::Place(engine::ui::RectTransform* rt, float y, float toX, float
     tweenList.push_back(engine::tween::AnchorPosX(rt, toX, animTime).SetDelay(delay));
 }
 
+void LevelChoose::LeaveOut(LittleItem* row) {
+    row->transform()->SetParent(emptyParent.get(), false);
+    if (auto* rt = row->RectTransform()) rt->anchoredPosition = glm::vec2(0.0f);
+}
+
+void LevelChoose::ShowRow(LittleItem* row, int slot, float y) {
+    row->transform()->SetParent(content.get(), false);
+    row->gameObject()->SetActive(true);
+    if (auto* rt = row->RectTransform()) {
+        rt->SetSiblingIndex(slot);
+        Place(rt, y, -1.0f, delayTime * static_cast<float>(slot));
+    }
+}
+
 void LevelChoose::SetContentHeight(int rows) {
     if (auto* rt = contentRectTransform.get()) rt->sizeDelta = {litlen, kRowStep * static_cast<float>(rows) + kTopGap};
     if (auto* scroll = ScrollRect.get()) scroll->SetNormalizedPosition({1.0f, 1.0f});
@@ -123,16 +137,10 @@ void LevelChoose::OnBtnClick(bool on, int tab, const std::string& level) {
         LittleItem* row = ref.get();
         if (!row) continue;
         if (!level.empty() && level != row->item.ex_level && level != row->item.unlockType) {
-            row->transform()->SetParent(emptyParent.get(), false);
-            if (auto* rt = row->RectTransform()) rt->anchoredPosition = glm::vec2(0.0f);
+            LeaveOut(row);
             continue;
         }
-        row->transform()->SetParent(content.get(), false);
-        row->gameObject()->SetActive(true);
-        if (auto* rt = row->RectTransform()) {
-            rt->SetSiblingIndex(cooo);
-            Place(rt, -kRowStep * static_cast<float>(cooo) - kTopGap, -1.0f, delayTime * static_cast<float>(cooo));
-        }
+        ShowRow(row, cooo, -kRowStep * static_cast<float>(cooo) - kTopGap);
         ++cooo;
     }
     SetContentHeight(cooo);
@@ -166,16 +174,10 @@ void LevelChoose::OnBtnClick4(bool on) {
         LittleItem* row = ref.get();
         if (!row) continue;
         if (!row->love) {
-            row->transform()->SetParent(emptyParent.get(), false);
-            if (auto* rt = row->RectTransform()) rt->anchoredPosition = glm::vec2(0.0f);
+            LeaveOut(row);
             continue;
         }
-        row->transform()->SetParent(content.get(), false);
-        row->gameObject()->SetActive(true);
-        if (auto* rt = row->RectTransform()) {
-            rt->SetSiblingIndex(counter);
-            Place(rt, -kRowStep * static_cast<float>(counter), -1.0f, delayTime * static_cast<float>(counter));
-        }
+        ShowRow(row, counter, -kRowStep * static_cast<float>(counter));
         ++counter;
     }
     SetContentHeight(counter);

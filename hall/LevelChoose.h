@@ -73,6 +73,10 @@ private:
     void KillSlides();
     bool ShowImage(int tab); // false when the tab's image is already shown
     void Place(engine::ui::RectTransform* rt, float y, float toX, float delay);
+    // A row the filter leaves out waits under emptyParent; a shown one takes
+    // sibling slot at height y and slides in.
+    void LeaveOut(LittleItem* row);
+    void ShowRow(LittleItem* row, int slot, float y);
     void SetContentHeight(int rows);
     void SetTabsInteractable(bool on);
     bool handedOver_ = false;
