@@ -233,7 +233,7 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
         GameObject* icon = Node(tabs[i], b->transform(), {0, 20}, {120, 120});
         icon->transform()->localScale = glm::vec3(i == 0 ? 1.0f : 0.0f);
         Picture(Node("Image", icon->transform(), {0, 0}, {100, 100}), kIcon);
-        Label("Text", b->transform(), tabs[i], 34, {0, -60}, {340, 50})->color = {0.2f, 0.2f, 0.3f, 1.0f};
+        Label("Text", b->transform(), tabs[i], 34, {0, -60}, {340, 50})->color = {0.45f, 0.47f, 0.6f, 1.0f};
         *bursts[i] = Node("lizi", b->transform(), {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
         nav->Btns.emplace_back(b);
     }
@@ -434,14 +434,15 @@ void Build() {
     Picture(setBg, kBack)->color.a = 0.0f;
 
     BuildTabBar(canvas);
-    // Made before the list that hands it to its rows, drawn above the search page.
-    GameObject* searchLayer = Stretched("SearchLayer", canvas);
-
-    GameObject* hint = Node("ti", canvas, {0, -520}, {620, 110});
+    // The daily hint, over the character's place; the search page covers it.
+    GameObject* hint = Node("ti", canvas, {0, 600}, {620, 110});
     Picture(hint, kAccent);
     Label("Text", hint->transform(), "A new day: new songs to play!", 36, {0, 0}, {620, 110})->color = {0.1f, 0.1f, 0.2f, 1.0f};
     hint->SetActive(false);
     hall->ti = hint;
+    // Made before the list that hands it to its rows, drawn above the search page.
+    GameObject* searchLayer = Stretched("SearchLayer", canvas);
+
 
     hall->wxJiangli = BuildWXJiangli(*hall, *canvas);
     GameObject* coinLess = BuildCoinLess(*hall, *canvas);

@@ -95,7 +95,7 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
         if (!music) text->color = {0.75f, 0.78f, 0.9f, 1.0f};
     }
 
-    engine::GameObject* starAndLevel = centred(Node("StarAndLevel", row, at(120, 0), {110, 60}));
+    engine::GameObject* starAndLevel = centred(Node("StarAndLevel", row, at(95, 0), {100, 60}));
     engine::GameObject* nandu = Node("nandu", starAndLevel, {0, 13}, {100, 26});
     engine::ui::Text* level = Words("nanduText", nandu, {0, 0}, {100, 26}, 18);
     level->gameObject()->AddComponent<SetTextStr>();
@@ -118,8 +118,8 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
     engine::GameObject* ad = ButtonNode("AD", playBtn, {0, 0}, {100, 48}, kAdvert);
     ad->SetActive(false);
     Words("Label", ad, {0, 0}, {100, 48}, 18, "Advert");
-    engine::GameObject* money = ButtonNode("MoneyLock", playBtn, {-110, 0}, {100, 48}, kCoin);
+    engine::GameObject* money = ButtonNode("MoneyLock", playBtn, {-100, 0}, {90, 48}, kCoin);
     money->SetActive(false);
-    Words("Text", money, {0, 0}, {100, 48}, 20)->color = {0.15f, 0.1f, 0.0f, 1.0f};
+    Words("Text", money, {0, 0}, {90, 48}, 20)->color = {0.15f, 0.1f, 0.0f, 1.0f};
     return row;
 }
