@@ -25,9 +25,10 @@ namespace {
 class HallWholeLoopTest : public testsupport::EngineTest {};
 
 TEST_F(HallWholeLoopTest, FromARunsResultBackToTheHallAndOnToTheNextRunFromASongRow) {
-    // A player past the first runs, so the result screen offers the way back.
+    // A player past the first runs, so the result screen offers the way
+    // back, and at a play count (4) where the hall asks for no rating.
     Prefs::SetInt("isNewPlayer", 0);
-    SecurePrefs::SetInt("play_num", 2);
+    SecurePrefs::SetInt("play_num", 3);
     RegisterGameContent();
     AutoPlayer::Launch({});
     ASSERT_TRUE(SceneManager::LoadSceneNow("Gameroot"));
