@@ -220,6 +220,8 @@ void BuildRevivePage(GameObject* page) {
     Picture(page, kDim, true);
     auto* revive = page->AddComponent<Remake>();
     GameObject* title = Node("tipss", t, {0, revive->tipwai}, {900, 140}, {0.5f, 1.0f});
+    // Slid by its top edge: shown 10 below the screen's top, hidden above it.
+    Rect(title)->pivot = {0.5f, 1.0f};
     Said(title, "Game_Revive_Title", 64);
     revive->tipss = Rect(title);
 

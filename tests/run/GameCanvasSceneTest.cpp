@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/GameContent.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Press.h"
 #include "engine/ui/Text.h"
+#include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/PlayerCenter.h"
@@ -84,6 +87,49 @@ TEST_F(GameCanvasSceneTest, TheHintStartsTheRunAndLosingTheFocusThenPausesIt) {
     EXPECT_TRUE(Touchable(GameUIManager::GameUI));
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
+// Every word a page shows stands inside the screen once the page is open.
+TEST_F(GameCanvasSceneTest, AnOpenPageShowsAllItsWordsInsideTheScreen) {
+    BootToGame();
+    auto* pages = Registry()->gameUiManager.get();
+    auto check = [](const char* page) {
+        std::function<void(Transform*)> walk = [&](Transform* t) {
+            if (!t->gameObject()->activeInHierarchy()) return;
+            auto* text = t->gameObject()->GetComponent<ui::Text>();
+            const auto r = static_cast<ui::RectTransform*>(t)->GetScreenRect();
+            if (text && !text->text.empty() && r.width > 0 && r.height > 0)
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1080 && r.y + r.height <= 1920)
+                    << t->Path() << " [" << text->text << "] at " << r.x << ", " << r.y;
+            for (Transform* c : t->children()) walk(c);
+        };
+        walk(GameObject::Find("Canvas")->transform()->Find(page));
+    };
+    check("TopPar");
+    check("StartInit");
+    const struct {
+        const char* page;
+        void (GameUIManagerBase::*open)();
+        void (GameUIManagerBase::*close)();
+    } cases[] = {
+        {"Remake", &GameUIManagerBase::OpenRemake, &GameUIManagerBase::CloseRemake},
+        {"PuaseUI", &GameUIManagerBase::OpenPause, &GameUIManagerBase::ClosePause},
+        {"LRoffset", &GameUIManagerBase::OpenLR, &GameUIManagerBase::CloseLR},
+        {"sliderBtn", &GameUIManagerBase::OpenVib, &GameUIManagerBase::CloseVib},
+        {"GameUI", &GameUIManagerBase::OpenGameUI, &GameUIManagerBase::CloseGameUI},
+    };
+    // The revive page shows the most from a play count of 2: the countdown
+    // and, 1.8 s in, the refuse button.
+    ConfigCenter::Instance()->SetPlay_num(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        (pages->*c.open)();
+        Step(150); // past every entry animation
+        check(c.page);
+        (pages->*c.close)();
+        ConfigCenter::Instance()->SetPlay_num(0); // no countdown runs on
+        Step(30);
+    }
+}
+
 TEST_F(GameCanvasSceneTest, NoTouchStartsTheRunWhileAHardSongsWarningPlays) {
     BootToGame();
     MusicCenter::Instance()->musicItem.ex_level = "hard";
