@@ -96,9 +96,10 @@ TEST_F(GameCanvasSceneTest, AnOpenPageShowsAllItsWordsInsideTheScreen) {
             if (!t->gameObject()->activeInHierarchy()) return;
             auto* text = t->gameObject()->GetComponent<ui::Text>();
             const auto r = static_cast<ui::RectTransform*>(t)->GetScreenRect();
-            if (text && !text->text.empty() && r.width > 0 && r.height > 0)
+            if (text && !text->text.empty() && r.width > 0 && r.height > 0) {
                 EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1080 && r.y + r.height <= 1920)
                     << t->Path() << " [" << text->text << "] at " << r.x << ", " << r.y;
+            }
             for (Transform* c : t->children()) walk(c);
         };
         walk(GameObject::Find("Canvas")->transform()->Find(page));
