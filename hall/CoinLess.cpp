@@ -95,6 +95,9 @@ void CoinLess::OnOpen() {
         t->text = CoinText(wallet ? wallet->CoinNum() : 0, item.unlockCost, true);
     }
 
+    // Outside the hall no overlay shows adverts: the button is not offered.
+    const HallCNManager* hall = HallCNManager::Instance();
+    Show(adunlock, hall && hall->loadAD);
     Wire(adunlock, this, &CoinLess::ADadd);
     Wire(close, this, &CoinLess::ClosePage);
     Wire(pauseClip, this, &CoinLess::MusicPause);

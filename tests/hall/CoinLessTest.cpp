@@ -216,14 +216,23 @@ TEST_F(CoinLessTest, ALateClipIsIgnored) {
     EXPECT_EQ(Own()->clip()->name, "US004.mp3");
 }
 
-TEST_F(CoinLessTest, OutsideTheHallTheAdvertButtonHides) {
+TEST_F(CoinLessTest, OutsideTheHallNoAdvertIsOffered) {
     Open("US003");
+    EXPECT_TRUE(Shown(popup->adunlock));
+    // The hall went while it was open: a press finds no overlay and hides it.
     engine::GameObject::Destroy(HallCNManager::Instance()->gameObject());
     Step();
     ASSERT_EQ(HallCNManager::Instance(), nullptr);
     Click(popup->adunlock);
     EXPECT_FALSE(Shown(popup->adunlock));
     EXPECT_TRUE(popup->IsOpen());
+
+    // A pop-up in a scene without the hall opens without the button.
+    Click(popup->close);
+    ASSERT_TRUE(StepUntil([&] { return Hidden(); }, 30));
+    popup->adunlock->gameObject()->SetActive(true);
+    Open("US004");
+    EXPECT_FALSE(Shown(popup->adunlock));
 }
 
 } // namespace
