@@ -47,6 +47,11 @@ TEST_F(HallWholeLoopTest, FromARunsResultBackToTheHallAndOnToTheNextRunFromASong
     MusicCenter* mc = MusicCenter::Instance();
     ASSERT_EQ(mc->littleItems.size(), mc->SongIDs.size());
     StepUntil([] { return false; }, 60 * 2); // the rows slide in
+    // At play count 3 the rate-for-reward pop-up covers the hall: closed as a player would.
+    if (GameObject* popup = HallCNManager::Instance()->wxJiangli.get(); popup && popup->activeSelf()) {
+        ui::Press("Canvas/WXJiangli/Panel/close");
+        ASSERT_TRUE(StepUntil([popup] { return !popup->activeSelf(); }, 30));
+    }
 
     // The topmost song that can be played, touched where a player sees it.
     LittleItem* row = nullptr;
