@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SecurePrefs.h"
 #include "engine/ui/InputField.h"
@@ -85,6 +86,19 @@ TEST_F(HallListTest, EverySongIsARowInPlayOrderPlacedOnePerFrame) {
         ASSERT_TRUE(row->beginBtn);
         EXPECT_EQ(row->beginBtn->onClick.ListenerCount(), row->unlockType == "Free" ? 1 : 0) << "its buttons are wired";
     }
+}
+
+TEST_F(HallListTest, ADragOnTheRowsScrollsTheList) {
+    EnterAndBuild();
+    auto* first = static_cast<ui::RectTransform*>(Content()->GetChild(0));
+    const glm::vec2 at = first->GetScreenRect().center() - glm::vec2(150, 0); // on the row's names
+    const float before = ContentRect()->GetScreenRect().y;
+    Input::ScriptPress(at);
+    Input::ScriptMove(at + glm::vec2(0, 400), 10);
+    Input::ScriptRelease();
+    Step(15);
+    EXPECT_GT(ContentRect()->GetScreenRect().y, before + 300) << "the content follows the finger up";
+    EXPECT_EQ(mc->musicItem.musicId, "") << "a drag starts nothing";
 }
 
 TEST_F(HallListTest, RowsOutliveTheHallParkedAndTheNextVisitReusesThem) {
