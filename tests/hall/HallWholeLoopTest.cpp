@@ -26,9 +26,9 @@ class HallWholeLoopTest : public testsupport::EngineTest {};
 
 TEST_F(HallWholeLoopTest, FromARunsResultBackToTheHallAndOnToTheNextRunFromASongRow) {
     // A player past the first runs, so the result screen offers the way
-    // back, and at a play count (4) where the hall asks for no rating.
+    // back; the run makes the play count 3, where the hall asks for a rating.
     Prefs::SetInt("isNewPlayer", 0);
-    SecurePrefs::SetInt("play_num", 3);
+    SecurePrefs::SetInt("play_num", 2);
     RegisterGameContent();
     AutoPlayer::Launch({});
     ASSERT_TRUE(SceneManager::LoadSceneNow("Gameroot"));
@@ -48,10 +48,10 @@ TEST_F(HallWholeLoopTest, FromARunsResultBackToTheHallAndOnToTheNextRunFromASong
     ASSERT_EQ(mc->littleItems.size(), mc->SongIDs.size());
     StepUntil([] { return false; }, 60 * 2); // the rows slide in
     // At play count 3 the rate-for-reward pop-up covers the hall: closed as a player would.
-    if (GameObject* popup = HallCNManager::Instance()->wxJiangli.get(); popup && popup->activeSelf()) {
-        ui::Press("Canvas/WXJiangli/Panel/close");
-        ASSERT_TRUE(StepUntil([popup] { return !popup->activeSelf(); }, 30));
-    }
+    GameObject* popup = HallCNManager::Instance()->wxJiangli.get();
+    ASSERT_TRUE(popup && popup->activeSelf());
+    ui::Press("Canvas/WXJiangli/Panel/close");
+    ASSERT_TRUE(StepUntil([popup] { return !popup->activeSelf(); }, 30));
 
     // The topmost song that can be played, touched where a player sees it.
     LittleItem* row = nullptr;
