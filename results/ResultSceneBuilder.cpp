@@ -58,8 +58,11 @@ constexpr glm::vec4 kDim{0.75f, 0.75f, 0.85f, 1.0f};
 constexpr glm::vec2 kPanelSize{1000, 600};
 constexpr float kPanelTop = -60;
 constexpr float kPanelShownX = 1040;
-// The song list below it, and the buttons at the bottom.
-constexpr glm::vec2 kListSize{1000, 820};
+// The song list below it, the width of the screen, in the list units the
+// song rows are made in (one unit is kListScale reference pixels), and the
+// buttons at the bottom.
+constexpr float kListScale = 1.5f;
+constexpr glm::vec2 kListSize{1080 / kListScale, 820 / kListScale};
 constexpr float kListY = -150;
 constexpr float kButtonsY = -770;
 
@@ -81,25 +84,27 @@ void BuildScorePanel(Transform* canvas, RManager* role) {
     RectTransform* rt = Rect(panel);
     rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
     rt->pivot = {1.0f, 1.0f};
-    Picture(panel, kPanel);
     Transform* p = panel->transform();
+    // The panel's back covers its left part only: the role stands in the
+    // right part, in front of the camera, behind the interface.
+    Picture(Node("back", p, {-170, 0}, {kPanelSize.x - 340, kPanelSize.y}), kPanel);
     auto* score = panel->AddComponent<StringPar>();
-    score->musicName = Caption("musicName", p, "", 48, {-120, 230}, {700, 70});
-    score->newScore = Caption("newScore", p, "0", 96, {-120, 110}, {600, 120});
-    GameObject* badge = Node("newBest", p, {170, 150}, {150, 56});
+    score->musicName = Caption("musicName", p, "", 48, {-170, 250}, {620, 70});
+    score->newScore = Caption("newScore", p, "0", 96, {-220, 140}, {400, 120});
+    GameObject* badge = Node("newBest", p, {60, 180}, {150, 56});
     Picture(badge, kAccent);
     Caption("Text", badge->transform(), "NEW", 36, {0, 0}, {150, 56}, kBack);
     badge->SetActive(false);
     score->newBest = badge;
-    Caption("highLabel", p, "BEST", 30, {-330, 0}, {160, 50}, kDim);
-    score->highScore = Caption("highScore", p, "0", 40, {-150, 0}, {260, 50});
-    Caption("comboLabel", p, "COMBO", 30, {-330, -70}, {160, 50}, kDim);
-    score->combo = Caption("combo", p, "0", 40, {-150, -70}, {260, 50});
-    Caption("hitLabel", p, "HITS", 30, {-330, -140}, {160, 50}, kDim);
-    score->hitPercent = Caption("hitPercent", p, "0/0", 40, {-150, -140}, {260, 50});
-    score->getCoin = Caption("getCoin", p, "+0", 44, {-150, -210}, {260, 56}, kAccent);
+    Caption("highLabel", p, "BEST", 30, {-330, 30}, {160, 50}, kDim);
+    score->highScore = Caption("highScore", p, "0", 40, {-150, 30}, {260, 50});
+    Caption("comboLabel", p, "COMBO", 30, {-330, -35}, {160, 50}, kDim);
+    score->combo = Caption("combo", p, "0", 40, {-150, -35}, {260, 50});
+    Caption("hitLabel", p, "HITS", 30, {-330, -100}, {160, 50}, kDim);
+    score->hitPercent = Caption("hitPercent", p, "0/0", 40, {-150, -100}, {260, 50});
+    score->getCoin = Caption("getCoin", p, "+0", 44, {-150, -165}, {260, 56}, kAccent);
     for (int i = 0; i < 3; ++i) {
-        GameObject* star = Node(("star" + std::to_string(i + 1)).c_str(), p, {-330.0f + 110.0f * i, -210}, {80, 80});
+        GameObject* star = Node(("star" + std::to_string(i + 1)).c_str(), p, {-330.0f + 110.0f * i, -245}, {80, 80});
         score->stars.push_back(Picture(star, kStar));
     }
     auto* slide = panel->AddComponent<ResultScoreAnim>();
@@ -124,6 +129,7 @@ void BuildScorePanel(Transform* canvas, RManager* role) {
 
 ResultMusicPar* BuildList(Transform* canvas, Transform* holder) {
     GameObject* view = Node("MusicList", canvas, {0, kListY}, kListSize);
+    view->transform()->localScale = glm::vec3(kListScale, kListScale, 1.0f);
     view->AddComponent<engine::ui::RectMask2D>();
     Picture(view, kPanel, true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();

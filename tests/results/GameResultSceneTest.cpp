@@ -1,4 +1,6 @@
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,8 @@
 #include "foundation/EventCenter.h"
 #include "hall/LittleItem.h"
 #include "results/ResultMusic.h"
+#include "results/ResultRolePose.h"
+#include "results/ResultRoleView.h"
 #include "sdk/VeskAdsManager.h"
 #include "tests/results/ResultFixture.h"
 
@@ -275,4 +279,29 @@ TEST_F(GameResultSceneTest, AnalyticsOfALossAndOfTheButtons) {
         EXPECT_EQ(Analytics(), c.lines);
         Step(30); // the way out taken
     }
+}
+
+// The role stands in its view rectangle, as tall as it, and follows the
+// view's slide; a win's trigger makes it hop and land where it stood.
+TEST_F(GameResultSceneTest, TheRoleStandsInItsViewAndHopsOnAWin) {
+    Settle({.win = true});
+    Step(30); // the view has slid in
+    Camera* cam = Camera::main();
+    GameObject* holder = GameObject::Find("ResultRoleView");
+    ASSERT_TRUE(cam && holder);
+    const ui::Rect view = static_cast<ui::RectTransform*>(Scene()->roleshow->transform())->GetScreenRect();
+    const glm::vec3 feet = cam->WorldToScreenPoint(holder->transform()->position());
+    const glm::vec3 top =
+        cam->WorldToScreenPoint(holder->transform()->position() + glm::vec3(0, ResultRoleView::kRoleHeight, 0));
+    EXPECT_NEAR(feet.x, view.x + view.width / 2, 0.5f);
+    EXPECT_NEAR(feet.y, view.y, 0.5f);
+    EXPECT_NEAR(top.y, view.y + view.height, 0.5f);
+
+    Transform* role = holder->transform()->GetChild(0);
+    Scene()->anim->SetTrigger("win");
+    Step(1);
+    Step(static_cast<int>(ResultRolePose::kHopTime * 60) - 1);
+    EXPECT_NEAR(role->localPosition.y, ResultRolePose::kHop, 0.02f);
+    Step(static_cast<int>(ResultRolePose::kHopTime * 60) + 2);
+    EXPECT_NEAR(role->localPosition.y, 0.0f, 1e-4f);
 }

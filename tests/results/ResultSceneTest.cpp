@@ -161,7 +161,8 @@ TEST_F(ResultSceneTest, TheListShowsTheSongsNotPlayedAndLaysThemOut) {
     const float width = LittleItemTemplate::kWidth;
     const float start = MusicCenter::Instance()->littlex - 2 * width;
     EXPECT_EQ(ResultContentAnim::RowStart(1, 159, 600), glm::vec2(159 - 1200, -105));
-    EXPECT_EQ(content->sizeDelta, glm::vec2(1000, 70 * 2 + 35));
+    const float viewWidth = static_cast<ui::RectTransform*>(content->parent())->rect().width;
+    EXPECT_EQ(content->sizeDelta, glm::vec2(viewWidth, 70 * 2 + 35));
     Step(30);
     for (int k = 0; k < 2; ++k) {
         auto* row = static_cast<ui::RectTransform*>(content->GetChild(k));

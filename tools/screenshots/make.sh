@@ -25,3 +25,11 @@ shot() { # name frames [options...]
 shot loading 8
 shot start-page 400
 shot run 1400 --autoplay
+# The result screens, some seconds after an automatic run; the older one
+# chosen by the setting in a config folder of its own.
+shot result 10800 --autoplay
+older=$(mktemp -d)
+mkdir -p "$older/beatlane"
+echo '{"result_screen": "older"}' >"$older/beatlane/settings.json"
+XDG_CONFIG_HOME="$older" shot result-older 10800 --autoplay
+rm -rf "$older"

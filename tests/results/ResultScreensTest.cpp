@@ -1,0 +1,65 @@
+#include <cstdlib>
+
+#include "app/GameContent.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/prefs/SecurePrefs.h"
+#include "foundation/CoinStarManager.h"
+#include "foundation/ConfigCenter.h"
+#include "foundation/PlayerCenter.h"
+#include "foundation/SoundManager.h"
+#include "results/ResultMusicPar.h"
+#include "results/ResultsContent.h"
+#include "run/ScoreManager.h"
+#include "sdk/PelmoSdk.h"
+#include "songs/MusicCenter.h"
+#include "tests/support/GlTest.h"
+
+using namespace engine;
+using testsupport::Pixels;
+
+namespace {
+// The result screens drawn as the window draws them.
+class ResultScreensTest : public testsupport::GlTest {
+protected:
+    void Open(const char* screen) {
+        Settings::SetForTest(kResultScreenSetting, screen);
+        RegisterGameContent();
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Gameroot"));
+        ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "Game"; }, 60 * 60));
+        Step(1); // the run's numbers are zeroed as it starts
+        MusicCenter* music = MusicCenter::Instance();
+        music->musicItem = music->itemList.at(music->SongIDs.at(0));
+        music->nextItem = music->itemList.at(music->SongIDs.at(1));
+        ScoreManager* s = ScoreManager::Instance();
+        s->score = 1234;
+        s->getCoinNum = 40;
+        s->starNum = 2;
+        PlayerCenter::Instance()->gameResult = 67;
+        ConfigCenter::Instance()->SetPlay_num(4); // no skin due at 5
+        ASSERT_TRUE(SceneManager::LoadSceneNow("GameResult"));
+        Step(60 * 2);
+    }
+    static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }
+};
+} // namespace
+
+// The role shows in front of the camera, behind the interface.
+TEST_F(ResultScreensTest, TheRoleShows) {
+    struct Case {
+        const char* screen;
+        glm::vec2 roleLo, roleHi; // where the role stands, canvas units from the centre
+    };
+    for (const Case& c : {Case{"current", {250, 230}, {320, 420}}, Case{"older", {340, 420}, {420, 700}}}) {
+        SCOPED_TRACE(c.screen);
+        Open(c.screen);
+        Pixels p = Render();
+        if (const char* dir = std::getenv("BEATLANE_SHOTS")) p.SavePng(std::string(dir) + "/result-" + c.screen + ".png");
+        const Letterbox& box = renderer().letterbox();
+        const glm::ivec4 back = p.AtCanvas(box, C(-520, 0));
+        const int area = p.CountDiffering(box, C(c.roleLo.x, c.roleLo.y), C(c.roleHi.x, c.roleHi.y), {-1, -1, -1}, 0);
+        EXPECT_GT(p.CountDiffering(box, C(c.roleLo.x, c.roleLo.y), C(c.roleHi.x, c.roleHi.y), back, 30), area / 4)
+            << "no role in front of the background";
+        Restart();
+    }
+}
