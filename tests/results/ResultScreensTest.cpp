@@ -1,7 +1,10 @@
 #include <cstdlib>
 
 #include "app/GameContent.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "hall/LittleItem.h"
 #include "engine/core/Settings.h"
 #include "engine/prefs/SecurePrefs.h"
 #include "foundation/CoinStarManager.h"
@@ -44,8 +47,9 @@ protected:
 };
 } // namespace
 
-// The role shows in front of the camera, behind the interface.
-TEST_F(ResultScreensTest, TheRoleShows) {
+// The role shows in front of the camera behind the interface, and the older
+// screen's list shows its rows over its panel.
+TEST_F(ResultScreensTest, TheRoleAndTheSongRowsShow) {
     struct Case {
         const char* screen;
         glm::vec2 roleLo, roleHi; // where the role stands, canvas units from the centre
@@ -60,6 +64,26 @@ TEST_F(ResultScreensTest, TheRoleShows) {
         const int area = p.CountDiffering(box, C(c.roleLo.x, c.roleLo.y), C(c.roleHi.x, c.roleHi.y), {-1, -1, -1}, 0);
         EXPECT_GT(p.CountDiffering(box, C(c.roleLo.x, c.roleLo.y), C(c.roleHi.x, c.roleHi.y), back, 30), area / 4)
             << "no role in front of the background";
+        if (std::string(c.screen) == "older") {
+            // The first row stands at the top of the list's view and is drawn
+            // over the list's plain panel.
+            auto* list = GameObject::Find("Canvas/MusicList")->GetComponent<ResultMusicPar>();
+            ASSERT_TRUE(list->Ready());
+            LittleItem* first = nullptr;
+            for (auto& r : list->showItem)
+                if (!first && r && r->gameObject()->activeSelf()) first = r.get();
+            ASSERT_TRUE(first);
+            const ui::Rect view = static_cast<ui::RectTransform*>(list->transform())->GetScreenRect();
+            const ui::Rect row = first->RectTransform()->GetScreenRect();
+            EXPECT_LE(row.y + row.height, view.y + view.height);
+            EXPECT_GT(row.y, view.y + view.height / 2);
+            EXPECT_GE(row.x, view.x - 2);
+            EXPECT_LE(row.x + row.width, view.x + view.width + 2);
+            const glm::ivec4 panel = p.AtCanvas(box, {view.x + view.width - 4, view.y + 4});
+            const glm::vec2 lo{row.x + 4, row.y + 4}, hi{row.x + row.width - 4, row.y + row.height - 4};
+            // Its cover, names and buttons, not the bare panel.
+            EXPECT_GT(p.CountDiffering(box, lo, hi, panel, 20), p.CountDiffering(box, lo, hi, {-1, -1, -1}, 0) / 5);
+        }
         Restart();
     }
 }
