@@ -1,27 +1,39 @@
 #include "app/RunLook.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include "app/RunEffects.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "run/Role.h"
 
 namespace {
 using engine::GameObject;
 using engine::Material;
+using engine::Mesh;
 using engine::MeshBuilder;
 
+// Skins drawn for rows 0..kSkinRows-1 of each table; more rows than that
+// reuse the palette.
+constexpr int kSkinRows = 64;
+
 // One look: a palette of clear, distinct colours per kind, readable at a
-// glance on a phone-sized window.
+// glance on a phone-sized window (docs/LOOK.md).
 struct Look {
     const char* mesh;
     glm::vec4 color;
@@ -31,18 +43,38 @@ struct Look {
 const std::map<std::string, Look>& Looks() {
     static const std::map<std::string, Look> looks = {
         {"segment", {"Meshes/Road", {0.16f, 0.15f, 0.32f, 1}, 0.0f}},
-        {"light", {"Meshes/BlockHalf", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
-        {"lrmove", {"Meshes/BlockHalf", {1.00f, 0.62f, 0.15f, 1}, 0.25f}},
-        {"heavy", {"Meshes/BlockHalf", {0.85f, 0.30f, 1.00f, 1}, 0.25f}},
-        {"normal_boom", {"Meshes/Bomb", {0.90f, 0.12f, 0.18f, 1}, 0.1f}},
-        {"bucket_boom", {"Meshes/Bomb", {0.95f, 0.35f, 0.10f, 1}, 0.1f}},
-        {"bone_boom", {"Meshes/Bomb", {0.80f, 0.80f, 0.75f, 1}, 0.1f}},
-        {"fork_boom", {"Meshes/Bomb", {0.55f, 0.10f, 0.12f, 1}, 0.1f}},
-        {"coin", {"Meshes/Coin", {1.00f, 0.85f, 0.20f, 1}, 0.4f}},
-        {"Player", {"Meshes/Runner", {0.95f, 0.95f, 1.00f, 1}, 0.0f}},
+        {"lightR", {"Meshes/BlockR", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
+        {"lightL", {"Meshes/BlockL", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
+        {"lrmoveR", {"Meshes/MoveR", {1.00f, 0.62f, 0.15f, 1}, 0.25f}},
+        {"lrmoveL", {"Meshes/MoveL", {1.00f, 0.62f, 0.15f, 1}, 0.25f}},
+        {"heavyR", {"Meshes/HeavyR", {0.85f, 0.30f, 1.00f, 1}, 0.25f}},
+        {"heavyL", {"Meshes/HeavyL", {0.85f, 0.30f, 1.00f, 1}, 0.25f}},
+        {"normal_boom", {"Meshes/Bomb", {0.90f, 0.12f, 0.18f, 1}, 0.15f}},
+        {"bucket_boom", {"Meshes/BucketBomb", {0.95f, 0.45f, 0.10f, 1}, 0.15f}},
+        {"bone_boom", {"Meshes/BoneBomb", {0.92f, 0.90f, 0.82f, 1}, 0.1f}},
+        {"fork_boom", {"Meshes/ForkBomb", {0.70f, 0.10f, 0.14f, 1}, 0.15f}},
+        {"coin", {"Meshes/Coin", {1.00f, 0.82f, 0.18f, 1}, 0.45f}},
+        {"head", {"Meshes/Head", {1.00f, 0.85f, 0.70f, 1}, 0.0f}},
+        {"DQ", {"Meshes/ClothDQ", {0.30f, 0.50f, 1.00f, 1}, 0.0f}},
+        {"CK", {"Meshes/ClothCK", {0.30f, 0.50f, 1.00f, 1}, 0.0f}},
+        {"DK", {"Meshes/ClothDK", {0.30f, 0.50f, 1.00f, 1}, 0.0f}},
+        {"legs", {"Meshes/Legs", {0.20f, 0.20f, 0.35f, 1}, 0.0f}},
+        {"weapon", {"Meshes/Sword0", {1.0f, 1.0f, 1.0f, 1}, 0.2f}},
     };
     return looks;
 }
+
+glm::vec4 Hsv(float hue, float sat, float val) {
+    hue = hue - std::floor(hue);
+    glm::vec3 k = glm::clamp(glm::abs(glm::mod(hue * 6.0f + glm::vec3(0, 4, 2), 6.0f) - 3.0f) - 1.0f, 0.0f, 1.0f);
+    return glm::vec4(val * glm::mix(glm::vec3(1.0f), k, sat), 1.0f);
+}
+
+// The skins' colours follow their pictures (tools/skins/make_pictures.py).
+glm::vec4 FaceColor(int i) { return Hsv(static_cast<float>(i) * 0.173f + 0.08f, 0.45f, 0.97f); }
+glm::vec4 ClothColor(int i) { return Hsv(static_cast<float>(i) * 0.211f + 0.02f, 0.8f, 0.95f); }
+glm::vec4 BladeColor(int i) { return Hsv(static_cast<float>(i) * 0.137f + 0.55f, 0.8f, 0.95f); }
+glm::vec4 HiltColor(int i) { return Hsv(static_cast<float>(i) * 0.137f + 0.08f, 0.6f, 0.7f); }
 
 std::shared_ptr<Material> MaterialOf(const std::string& kind, const Look& look) {
     static std::map<std::string, std::shared_ptr<Material>> made;
@@ -56,6 +88,67 @@ std::shared_ptr<Material> MaterialOf(const std::string& kind, const Look& look) 
     return m;
 }
 
+glm::mat4 At(glm::vec3 p) { return glm::translate(glm::mat4(1.0f), p); }
+glm::mat4 Turned(glm::vec3 p, float degrees, glm::vec3 axis) {
+    return glm::rotate(At(p), glm::radians(degrees), axis);
+}
+void Add(Mesh& into, const std::shared_ptr<Mesh>& part, const glm::mat4& where) { MeshBuilder::Append(into, *part, where); }
+
+// A block half: the cube 0.5 x 0.6 x 0.4 cut down the middle, so that the
+// halves stand as one block and fly apart showing their bright cut faces.
+// side +1 the right half, -1 the left; the front faces -z (the runner).
+std::shared_ptr<Mesh> Half(float side, glm::vec3 whole, int kind) {
+    auto m = std::make_shared<Mesh>();
+    const float w = whole.x * 0.5f;
+    Add(*m, MeshBuilder::Box({w, whole.y, whole.z}), At({side * w * 0.5f, 0, 0}));
+    // The cut face and a lit rim along the top.
+    Add(*m, MeshBuilder::Box({0.01f, whole.y * 0.96f, whole.z * 0.96f}, glm::vec4(1.9f)), At({side * 0.004f, 0, 0}));
+    Add(*m, MeshBuilder::Box({w * 0.98f, 0.02f, whole.z * 1.01f}, glm::vec4(1.5f)), At({side * w * 0.5f, whole.y * 0.5f, 0}));
+    const float front = -whole.z * 0.5f - 0.006f;
+    if (kind == 1) {
+        // Sideways blocks: a dark chevron pointing outwards on each half.
+        for (float s : {1.0f, -1.0f})
+            Add(*m, MeshBuilder::Box({0.14f, 0.035f, 0.01f}, glm::vec4(0.12f, 0.12f, 0.12f, 1)),
+                Turned({side * w * 0.5f, s * 0.05f, front}, side * s * -45.0f, {0, 0, 1}));
+    } else if (kind == 2) {
+        // Heavy blocks: an iron band round the middle and a bright core.
+        Add(*m, MeshBuilder::Box({w * 1.02f, whole.y * 0.18f, whole.z * 1.04f}, glm::vec4(0.28f, 0.28f, 0.32f, 1)),
+            At({side * w * 0.5f, 0, 0}));
+        Add(*m, MeshBuilder::Box({w * 0.5f, whole.y * 0.22f, 0.01f}, glm::vec4(1.8f)),
+            At({side * w * 0.5f, whole.y * 0.28f, front}));
+    } else {
+        Add(*m, MeshBuilder::Box({w * 0.55f, whole.y * 0.55f, 0.01f}, glm::vec4(1.35f)), At({side * w * 0.5f, 0, front}));
+    }
+    return m;
+}
+
+std::shared_ptr<Mesh> Sword(int i) {
+    auto m = std::make_shared<Mesh>();
+    // Along +y from the grip at the origin.
+    Add(*m, MeshBuilder::Box({0.09f, 0.95f, 0.03f}, BladeColor(i) * glm::vec4(1.4f, 1.4f, 1.4f, 1)), At({0, 0.62f, 0}));
+    Add(*m, MeshBuilder::Box({0.05f, 0.9f, 0.035f}, glm::vec4(1.9f)), At({0, 0.6f, 0}));
+    Add(*m, MeshBuilder::Box({0.32f - 0.02f * static_cast<float>(i % 4), 0.05f, 0.07f}, HiltColor(i)), At({0, 0.14f, 0}));
+    Add(*m, MeshBuilder::Cylinder(0.035f, 0.22f, 6, HiltColor(i) * glm::vec4(0.7f, 0.7f, 0.7f, 1)), At({0, 0.02f, 0}));
+    return m;
+}
+
+// Arms and legs share the body's colour, darker; the head sits at 1.55.
+std::shared_ptr<Mesh> Body(char model) {
+    auto m = std::make_shared<Mesh>();
+    const glm::vec4 limb(0.7f, 0.7f, 0.7f, 1);
+    Add(*m, MeshBuilder::Box({0.5f, 0.62f, 0.3f}), At({0, 1.0f, 0}));
+    for (float s : {1.0f, -1.0f}) Add(*m, MeshBuilder::Box({0.13f, 0.55f, 0.14f}, limb), At({s * 0.33f, 1.02f, 0}));
+    if (model == 'Q') // a dress flaring over the legs
+        Add(*m, MeshBuilder::Cylinder(0.36f, 0.42f, 10), At({0, 0.52f, 0}));
+    else if (model == 'C') // a long coat with a collar
+        Add(*m, MeshBuilder::Box({0.54f, 0.35f, 0.34f}), At({0, 0.58f, 0})),
+            Add(*m, MeshBuilder::Box({0.36f, 0.08f, 0.34f}, glm::vec4(1.4f)), At({0, 1.33f, 0}));
+    else // shorts and a belt
+        Add(*m, MeshBuilder::Box({0.48f, 0.2f, 0.3f}), At({0, 0.62f, 0})),
+            Add(*m, MeshBuilder::Box({0.5f, 0.05f, 0.31f}, glm::vec4(0.3f, 0.3f, 0.3f, 1)), At({0, 0.71f, 0}));
+    return m;
+}
+
 // Which look an object wears, by its name and its parent's.
 const Look* KindOf(GameObject* go, std::string* kind) {
     const std::string& name = go->name();
@@ -66,73 +159,219 @@ const Look* KindOf(GameObject* go, std::string* kind) {
         return &Looks().at(k);
     };
     if (name.rfind("segment", 0) == 0 && parentName == "MapCreate") return pick("segment");
-    if (name == "CubeR" || name == "CubeL")
-        return pick(parentName.find("lrmove") != std::string::npos ? "lrmove" : "light");
-    if (name.rfind("ligone", 0) == 0 || name.rfind("ligtwo", 0) == 0) return pick("heavy");
+    if (name == "CubeR" || name == "CubeL") {
+        std::string base = parentName.find("lrmove") != std::string::npos ? "lrmove" : "light";
+        return pick(base + name.substr(4));
+    }
+    if (name.rfind("ligone", 0) == 0 || name.rfind("ligtwo", 0) == 0) return pick(std::string("heavy") + name.back());
     if (name == "renderer" && Looks().count(parentName)) return pick(parentName);
     // The run's coins (the interface's "coin" has no "effect" under it).
     if (name == "coin" && go->transform()->Find("effect")) return pick("coin");
-    if (name == "Player" && !parent) return pick("Player");
+    if (parentName == "Player") {
+        if (name == "tou" || name == "touNoDouble") return pick("head");
+        if (name == "DQ" || name == "CK" || name == "DK") return pick(name);
+    }
+    if (name.rfind("weapon", 0) == 0 && parentName == "roleWpPar") return pick("weapon");
+    if (name == "Player" && !parent) return pick("legs");
     return nullptr;
+}
+
+int IndexAfter(const std::string& name, const std::string& prefix) {
+    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return -1;
+    try {
+        return std::stoi(name.substr(prefix.size()));
+    } catch (...) {
+        return -1;
+    }
+}
+
+// The run's named materials are plain until coloured here: block styles by
+// name, skins from their table index.
+void Colour(Material& m) {
+    static const std::map<std::string, glm::vec4> styles = {
+        {"Materials/blue", {0.25f, 0.55f, 1.00f, 1}},
+        {"Materials/yellow", {1.00f, 0.80f, 0.15f, 1}},
+        {"Materials/purple", {0.75f, 0.30f, 1.00f, 1}},
+    };
+    if (m.color != glm::vec4(1.0f) || m.HasProperty("_RunLook")) return;
+    m.SetFloat("_RunLook", 1.0f);
+    if (auto it = styles.find(m.name); it != styles.end()) {
+        m.color = it->second;
+        m.SetFloat("_Glow", 0.25f);
+    } else if (int f = IndexAfter(m.name, "Face/"); f >= 0) {
+        m.color = FaceColor(f);
+    } else if (int c = IndexAfter(m.name, "Cloth/"); c >= 0) {
+        m.color = ClothColor(c);
+    }
+}
+
+// The character's parts posed by what its animator was last told: a bob
+// while running, a swing of the sword at each cut, a spin with the skill,
+// a fall when it dies and a hop when it wins. Only the drawn parts move.
+struct Pose {
+    int attacks = -1, dies = -1, wins = -1, restarts = -1;
+    float swingAge = 10.0f, fallAge = 10.0f, cheerAge = 10.0f;
+    float runPhase = 0.0f, swingSide = 1.0f;
+    bool dead = false, cheering = false;
+};
+
+void PoseCharacter(float dt) {
+    static Pose pose;
+    static engine::Ref<Role> posed;
+    Role* role = Role::Instance();
+    if (!role) return;
+    if (posed.get() != role) pose = Pose{}, posed = role;
+    engine::Animator* anim = role->anim.get();
+    if (!anim) return;
+    engine::Transform* t = role->transform();
+    int attacks = anim->TriggerCount(Role::kAttack1) + anim->TriggerCount(Role::kAttack2);
+    int dies = anim->TriggerCount(Role::kDie);
+    int wins = anim->TriggerCount("win");
+    int restarts = anim->TriggerCount(Role::kIsGame);
+    if (pose.attacks >= 0 && attacks > pose.attacks) pose.swingAge = 0.0f, pose.swingSide = -pose.swingSide;
+    if (pose.dies >= 0 && dies > pose.dies) pose.dead = true, pose.fallAge = 0.0f;
+    if (pose.restarts >= 0 && restarts > pose.restarts) pose.dead = false;
+    if (pose.wins >= 0 && wins > pose.wins) pose.cheering = true, pose.cheerAge = 0.0f;
+    pose.attacks = attacks, pose.dies = dies, pose.wins = wins, pose.restarts = restarts;
+    pose.swingAge += dt, pose.fallAge += dt, pose.cheerAge += dt;
+    const bool running = role->isGame && !pose.dead && role->PlayerDie() > 0.0f;
+    if (running) pose.runPhase += dt * 11.0f;
+
+    float bob = running ? 0.06f * std::abs(std::sin(pose.runPhase)) : 0.0f;
+    float lean = running ? 8.0f : 0.0f, fall = 0.0f;
+    if (pose.dead) fall = -85.0f * glm::clamp(pose.fallAge / 0.35f, 0.0f, 1.0f);
+    if (pose.cheering) bob += 0.5f * std::max(0.0f, std::sin(pose.cheerAge * 6.0f));
+    const glm::quat body = glm::quat(glm::radians(glm::vec3(lean + fall, 0.0f, 0.0f)));
+    for (const char* part : {"tou", "touNoDouble", "DQ", "CK", "DK"})
+        if (engine::Transform* p = t->Find(part)) {
+            p->localPosition = {0.0f, bob, 0.0f};
+            p->localRotation = body;
+        }
+    if (engine::Transform* holder = t->Find("roleWpPar")) {
+        // Held up and forward in the right hand; a cut sweeps it across the
+        // front in 0.2 s; the skill spins it round the character.
+        glm::vec3 euler{-55.0f, 0.0f, -25.0f};
+        if (pose.swingAge < 0.2f) {
+            float u = pose.swingAge / 0.2f;
+            euler = {-90.0f + 20.0f * u, pose.swingSide * (80.0f - 160.0f * u), 0.0f};
+        }
+        if (anim->GetBool(Role::kAttack3)) euler = {-90.0f, std::fmod(engine::Time::time() * 900.0f, 360.0f), 0.0f};
+        holder->localPosition = glm::vec3(0.34f, 1.0f + bob, 0.12f);
+        holder->localRotation = body * glm::quat(glm::radians(euler));
+    }
 }
 } // namespace
 
 void RunLook::Register() {
     engine::Mesh::Register("Meshes/Road", [] {
         // Five lanes 1.2 apart on a segment 40 long, starting at the
-        // segment's origin, with a bright line between lanes.
-        auto road = std::make_shared<engine::Mesh>();
-        glm::mat4 slab = glm::translate(glm::mat4(1.0f), {0.0f, -0.05f, 20.0f});
-        MeshBuilder::Append(*road, *MeshBuilder::Box({6.4f, 0.1f, 40.0f}), slab);
+        // segment's origin, with a bright line between lanes and glowing rails.
+        auto road = std::make_shared<Mesh>();
+        Add(*road, MeshBuilder::Box({6.4f, 0.1f, 40.0f}), At({0.0f, -0.05f, 20.0f}));
         for (int k = 0; k < 6; ++k) {
             float x = -3.0f + 1.2f * static_cast<float>(k);
-            glm::mat4 at = glm::translate(glm::mat4(1.0f), {x, 0.01f, 20.0f});
-            MeshBuilder::Append(*road, *MeshBuilder::Box({0.05f, 0.02f, 40.0f}, {2.2f, 2.2f, 3.5f, 1.0f}), at);
+            Add(*road, MeshBuilder::Box({0.05f, 0.02f, 40.0f}, {2.2f, 2.2f, 3.5f, 1.0f}), At({x, 0.01f, 20.0f}));
         }
+        for (float s : {1.0f, -1.0f})
+            Add(*road, MeshBuilder::Box({0.12f, 0.16f, 40.0f}, {4.0f, 1.6f, 4.2f, 1.0f}), At({s * 3.26f, 0.04f, 20.0f}));
+        // Cross stripes every 4 units, so the speed reads.
+        for (int k = 0; k < 10; ++k)
+            Add(*road, MeshBuilder::Box({6.2f, 0.012f, 0.08f}, {1.5f, 1.5f, 2.2f, 1.0f}),
+                At({0.0f, 0.006f, 2.0f + 4.0f * static_cast<float>(k)}));
         return road;
     });
-    // A half block (the two halves of a block sit side by side).
-    engine::Mesh::Register("Meshes/BlockHalf", [] { return MeshBuilder::Box({0.5f, 0.6f, 0.4f}); });
-    engine::Mesh::Register("Meshes/Bomb", [] {
-        auto bomb = std::make_shared<engine::Mesh>();
-        MeshBuilder::Append(*bomb, *MeshBuilder::Sphere(0.35f, 10, 6), glm::translate(glm::mat4(1.0f), {0, 0.4f, 0}));
-        MeshBuilder::Append(*bomb, *MeshBuilder::Cylinder(0.05f, 0.2f, 6, {0.3f, 0.3f, 0.3f, 1}),
-                            glm::translate(glm::mat4(1.0f), {0, 0.8f, 0}));
+    const glm::vec3 block{0.5f, 0.6f, 0.4f}, heavy{0.5f, 0.75f, 0.5f};
+    Mesh::Register("Meshes/BlockR", [block] { return Half(1, block, 0); });
+    Mesh::Register("Meshes/BlockL", [block] { return Half(-1, block, 0); });
+    Mesh::Register("Meshes/MoveR", [block] { return Half(1, block, 1); });
+    Mesh::Register("Meshes/MoveL", [block] { return Half(-1, block, 1); });
+    Mesh::Register("Meshes/HeavyR", [heavy] { return Half(1, heavy, 2); });
+    Mesh::Register("Meshes/HeavyL", [heavy] { return Half(-1, heavy, 2); });
+    const glm::vec4 dark(0.25f, 0.25f, 0.25f, 1);
+    Mesh::Register("Meshes/Bomb", [dark] {
+        auto bomb = std::make_shared<Mesh>();
+        Add(*bomb, MeshBuilder::Sphere(0.34f, 12, 8), At({0, 0.4f, 0}));
+        Add(*bomb, MeshBuilder::Cylinder(0.11f, 0.1f, 8, dark), At({0, 0.76f, 0}));
+        Add(*bomb, MeshBuilder::Cylinder(0.03f, 0.2f, 5, glm::vec4(0.9f, 0.8f, 0.6f, 1)), Turned({0.05f, 0.88f, 0}, -25, {0, 0, 1}));
+        Add(*bomb, MeshBuilder::Sphere(0.06f, 6, 4, glm::vec4(3.0f, 2.4f, 0.8f, 1)), At({0.1f, 0.99f, 0}));
         return bomb;
     });
-    engine::Mesh::Register("Meshes/Coin", [] {
-        glm::mat4 upright = glm::rotate(glm::translate(glm::mat4(1.0f), {0, 0.5f, 0}), glm::radians(90.0f), {1, 0, 0});
-        auto coin = std::make_shared<engine::Mesh>();
-        MeshBuilder::Append(*coin, *MeshBuilder::Cylinder(0.3f, 0.08f, 12), upright);
+    Mesh::Register("Meshes/BucketBomb", [dark] {
+        auto bomb = std::make_shared<Mesh>();
+        Add(*bomb, MeshBuilder::Cylinder(0.3f, 0.6f, 10), At({0, 0.35f, 0}));
+        for (float y : {0.12f, 0.58f}) Add(*bomb, MeshBuilder::Cylinder(0.315f, 0.06f, 10, dark), At({0, y, 0}));
+        Add(*bomb, MeshBuilder::Box({0.5f, 0.12f, 0.02f}, glm::vec4(2.0f)), At({0, 0.35f, -0.31f}));
+        return bomb;
+    });
+    Mesh::Register("Meshes/BoneBomb", [] {
+        auto bomb = std::make_shared<Mesh>();
+        Add(*bomb, MeshBuilder::Cylinder(0.09f, 0.6f, 8), Turned({0, 0.4f, 0}, 90, {0, 0, 1}));
+        for (float s : {1.0f, -1.0f})
+            for (float d : {0.1f, -0.1f}) Add(*bomb, MeshBuilder::Sphere(0.13f, 8, 6), At({s * 0.32f, 0.4f + d, 0}));
+        return bomb;
+    });
+    Mesh::Register("Meshes/ForkBomb", [dark] {
+        auto bomb = std::make_shared<Mesh>();
+        Add(*bomb, MeshBuilder::Sphere(0.3f, 10, 6), At({0, 0.4f, 0}));
+        // Spikes all round, so it reads as dangerous from any side.
+        for (int k = 0; k < 8; ++k) {
+            float a = static_cast<float>(k) * 45.0f;
+            Add(*bomb, MeshBuilder::Box({0.07f, 0.26f, 0.07f}, dark),
+                glm::rotate(At({0, 0.4f, 0}), glm::radians(a), {0, 0, 1}) * At({0, 0.34f, 0}));
+        }
+        for (float s : {1.0f, -1.0f})
+            Add(*bomb, MeshBuilder::Box({0.07f, 0.07f, 0.26f}, dark), At({0, 0.4f, s * 0.34f}));
+        return bomb;
+    });
+    Mesh::Register("Meshes/Coin", [] {
+        auto coin = std::make_shared<Mesh>();
+        Add(*coin, MeshBuilder::Cylinder(0.3f, 0.08f, 14), Turned({0, 0.5f, 0}, 90, {1, 0, 0}));
+        Add(*coin, MeshBuilder::Box({0.08f, 0.3f, 0.1f}, glm::vec4(1.6f)), At({0, 0.5f, 0}));
         return coin;
     });
-    engine::Mesh::Register("Meshes/Runner", [] {
-        auto body = std::make_shared<engine::Mesh>();
-        MeshBuilder::Append(*body, *MeshBuilder::Box({0.5f, 0.8f, 0.3f}, {0.3f, 0.5f, 1.0f, 1}),
-                            glm::translate(glm::mat4(1.0f), {0, 0.9f, 0}));
-        MeshBuilder::Append(*body, *MeshBuilder::Sphere(0.22f, 10, 6, {1.0f, 0.85f, 0.7f, 1}),
-                            glm::translate(glm::mat4(1.0f), {0, 1.55f, 0}));
-        MeshBuilder::Append(*body, *MeshBuilder::Box({0.45f, 0.5f, 0.25f}, {0.2f, 0.2f, 0.35f, 1}),
-                            glm::translate(glm::mat4(1.0f), {0, 0.25f, 0}));
-        return body;
+    Mesh::Register("Meshes/Head", [] {
+        auto head = std::make_shared<Mesh>();
+        Add(*head, MeshBuilder::Sphere(0.24f, 12, 8), At({0, 1.58f, 0}));
+        // Eyes on the front (+z once the character faces the road).
+        for (float s : {1.0f, -1.0f})
+            Add(*head, MeshBuilder::Sphere(0.035f, 6, 4, glm::vec4(0.1f, 0.1f, 0.15f, 1)), At({s * 0.08f, 1.62f, 0.215f}));
+        Add(*head, MeshBuilder::Box({0.4f, 0.1f, 0.4f}, glm::vec4(0.35f, 0.22f, 0.15f, 1)), At({0, 1.78f, -0.03f}));
+        return head;
     });
+    Mesh::Register("Meshes/ClothDQ", [] { return Body('Q'); });
+    Mesh::Register("Meshes/ClothCK", [] { return Body('C'); });
+    Mesh::Register("Meshes/ClothDK", [] { return Body('K'); });
+    Mesh::Register("Meshes/Legs", [] {
+        auto legs = std::make_shared<Mesh>();
+        for (float s : {1.0f, -1.0f}) {
+            Add(*legs, MeshBuilder::Box({0.17f, 0.66f, 0.2f}), At({s * 0.13f, 0.36f, 0}));
+            Add(*legs, MeshBuilder::Box({0.19f, 0.08f, 0.3f}, glm::vec4(2.0f)), At({s * 0.13f, 0.04f, 0.04f}));
+        }
+        return legs;
+    });
+    for (int i = 0; i < kSkinRows; ++i) {
+        const std::string n = std::to_string(i);
+        Mesh::Register("Meshes/Sword" + n, [i] { return Sword(i); });
+        // The skins' materials by the paths the result scene loads.
+        auto plain = [](glm::vec4 color) {
+            auto m = std::make_shared<Material>();
+            m->color = color;
+            m->SetFloat("_RunLook", 1.0f);
+            return m;
+        };
+        Material::Register("Face/" + n, [plain, i] { return plain(FaceColor(i)); });
+        Material::Register("Face/" + n + "lose", [plain, i] { return plain(FaceColor(i) * glm::vec4(0.7f, 0.7f, 0.8f, 1)); });
+        Material::Register("Cloth/" + n, [plain, i] { return plain(ClothColor(i)); });
+    }
+    RunEffects::Register();
 }
 
-void RunLook::Dress() {
-    // The block styles' materials the run names ("Materials/blue" ...) are
-    // plain until coloured here.
-    static const std::map<std::string, glm::vec4> styles = {
-        {"Materials/blue", {0.25f, 0.50f, 1.00f, 1}},
-        {"Materials/yellow", {1.00f, 0.85f, 0.20f, 1}},
-        {"Materials/purple", {0.70f, 0.30f, 1.00f, 1}},
-    };
+void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
     // Collected first: adding renderers changes the world's component list.
     std::vector<std::pair<GameObject*, std::string>> undressed;
     for (auto& [id, c] : engine::World::Get().AllComponents()) {
         if (auto* mr = dynamic_cast<engine::MeshRenderer*>(c)) {
-            const auto& m = mr->sharedMaterial;
-            if (m && m->color == glm::vec4(1.0f))
-                if (auto it = styles.find(m->name); it != styles.end()) m->color = it->second;
+            if (mr->sharedMaterial) Colour(*mr->sharedMaterial);
             continue;
         }
         auto* t = dynamic_cast<engine::Transform*>(c);
@@ -145,9 +384,17 @@ void RunLook::Dress() {
     }
     for (auto& [go, kind] : undressed) {
         const Look& look = Looks().at(kind);
-        // A piece the run already gave a style's material keeps it.
+        // A piece the run already gave a style's or a skin's material keeps it.
         auto* renderer = go->GetOrAddComponent<engine::MeshRenderer>();
-        renderer->SetMesh(look.mesh);
+        std::string mesh = look.mesh;
+        if (kind == "weapon") {
+            int i = IndexAfter(go->name(), "weapon");
+            mesh = "Meshes/Sword" + std::to_string(i >= 0 ? i % kSkinRows : 0);
+        }
+        renderer->SetMesh(mesh);
         if (!renderer->sharedMaterial) renderer->sharedMaterial = MaterialOf(kind, look);
     }
+    const float dt = engine::Time::deltaTime();
+    PoseCharacter(dt);
+    RunEffects::Step(dt, effects);
 }

@@ -153,7 +153,9 @@ void Window::PollEvents() {
 }
 
 void Window::Draw() {
-    RunLook::Dress();
+    std::vector<engine::SceneExtra>& effects = impl_->gl.renderer().extras();
+    effects.clear();
+    RunLook::Dress(effects);
     impl_->Paint();
     impl_->gl.Render(impl_->frame);
     impl_->gl.Present();

@@ -61,7 +61,8 @@ void BM_WindowRunFrame(benchmark::State& state) {
         auto t0 = Clock::now();
         engine::Engine::Frame();
         auto t1 = Clock::now();
-        RunLook::Dress();
+        window.renderer().extras().clear();
+        RunLook::Dress(window.renderer().extras());
         frame.Clear();
         engine::ui::UiPainter(window.renderer().atlas(), 1.0f, frame).PaintCanvases();
         auto t2 = Clock::now();

@@ -415,6 +415,14 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
                 }
             }
         }
+        for (const SceneExtra& e : extras_) {
+            if (!e.mesh) continue;
+            SceneItem it{nullptr, e.mesh.get(), e.mesh, e.material.get(), e.model, e.tint,
+                         e.material ? e.material->mainTexture : nullptr,
+                         glm::dot(glm::vec3(e.model[3]) - eye, forward)};
+            bool transparent = e.tint.a * (e.material ? e.material->color.a : 1.0f) < 0.999f;
+            (transparent ? blended : opaque).push_back(std::move(it));
+        }
         std::sort(blended.begin(), blended.end(), [](const SceneItem& a, const SceneItem& b) { return a.depth > b.depth; });
 
         glUseProgram(m.sceneProgram);

@@ -8,6 +8,7 @@
 
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/SceneExtra.h"
 #include "engine/render/UiFrame.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     void Render(int drawableWidth, int drawableHeight, const UiFrame& ui);
 
     const Stats& stats() const { return stats_; }
+    // Meshes drawn with the next frames' scene until changed (the window's
+    // effects); cleared by whoever fills it.
+    std::vector<SceneExtra>& extras() { return extras_; }
     const Letterbox& letterbox() const { return letterbox_; }
     GlyphAtlas& atlas();
     // RGBA rows from the top-left of the framebuffer drawn last.
@@ -52,6 +56,7 @@ private:
     Letterbox letterbox_;
     int drawableHeight_ = 0;
     Stats stats_;
+    std::vector<SceneExtra> extras_;
 };
 
 } // namespace engine

@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(SceneManager::LoadSceneNow("Gameroot"));
         ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "Game"; }, 60 * 60));
         Step(60);
-        RunLook::Dress();
+        RunLook::Dress(renderer().extras());
     }
     static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }
 };

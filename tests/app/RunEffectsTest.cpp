@@ -1,0 +1,87 @@
+#include <memory>
+#include <vector>
+
+#include "app/RunEffects.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+class RunEffectsTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RunEffects::Register();
+        Drain();
+    }
+    // Lets the pieces of earlier tests (the effects outlive a scene) fade.
+    std::vector<SceneExtra> Step(float dt) {
+        std::vector<SceneExtra> out;
+        RunEffects::Step(dt, out);
+        return out;
+    }
+    void Drain() {
+        for (int i = 0; i < 10; ++i) Step(0.5f);
+    }
+    // A cut half wearing its style's colour, with its hit particles.
+    ParticleSystem* Half(glm::vec4 style) {
+        GameObject* half = GameObject::Create("CubeR");
+        half->transform()->localPosition = {1.2f, 0.5f, 30.0f};
+        auto* mr = half->AddComponent<MeshRenderer>();
+        mr->sharedMaterial = std::make_shared<Material>();
+        mr->sharedMaterial->color = style;
+        GameObject* sparks = GameObject::Create("daji");
+        sparks->transform()->SetParent(half->transform(), false);
+        return sparks->AddComponent<ParticleSystem>();
+    }
+};
+
+TEST_F(RunEffectsTest, ACutBurstsInItsBlocksColourFreezesWhilePausedAndFades) {
+    const glm::vec4 yellow{1.0f, 0.8f, 0.15f, 1.0f};
+    ParticleSystem* sparks = Half(yellow);
+    EXPECT_TRUE(Step(1 / 60.0f).empty());
+
+    sparks->Play();
+    std::vector<SceneExtra> drawn = Step(1 / 60.0f);
+    ASSERT_FALSE(drawn.empty());
+    int styled = 0;
+    for (const SceneExtra& e : drawn) {
+        EXPECT_LT(glm::distance(glm::vec3(e.model[3]), glm::vec3(1.2f, 0.5f, 30.0f)), 1.0f);
+        styled += glm::vec3(e.tint) == glm::vec3(yellow);
+    }
+    EXPECT_GT(styled, 0);
+    // The same start is not burst twice; a paused run (dt 0) keeps them.
+    const int pieces = RunEffects::LivePieces();
+    for (int i = 0; i < 30; ++i) Step(0.0f);
+    EXPECT_EQ(RunEffects::LivePieces(), pieces);
+    Step(1.0f);
+    EXPECT_EQ(RunEffects::LivePieces(), 0);
+
+    // A system that is not shown bursts nothing; the next start of a shown one does.
+    sparks->gameObject()->SetActive(false);
+    sparks->Play();
+    Step(1 / 60.0f);
+    EXPECT_EQ(RunEffects::LivePieces(), 0);
+    sparks->gameObject()->SetActive(true);
+    sparks->Play();
+    Step(1 / 60.0f);
+    EXPECT_GT(RunEffects::LivePieces(), 0);
+}
+
+TEST_F(RunEffectsTest, TheSkillsSwordLightCirclesTheCharacterOnlyWhileItPlays) {
+    GameObject* player = GameObject::Create("Player");
+    player->transform()->localPosition = {0.0f, 0.0f, 50.0f};
+    GameObject* sword = GameObject::Create("kadrim");
+    sword->transform()->SetParent(player->transform(), false);
+    auto* light = sword->AddComponent<ParticleSystem>();
+    light->Play();
+    std::vector<SceneExtra> drawn = Step(1 / 60.0f);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(glm::vec3(drawn[0].model[3]), glm::vec3(0.0f, 1.0f, 50.0f));
+    light->Stop();
+    EXPECT_TRUE(Step(1 / 60.0f).empty());
+}
+} // namespace
