@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define BEATLANE_LSAN 1
+#endif
+
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UiPainter.h"
 
@@ -53,8 +58,14 @@ void GlTest::SetUpTestSuite() {
 
 // The window stays until the process ends, never destroyed: closing it
 // unloads Mesa's driver, and the leak checker then can neither name nor be
-// told to ignore what the driver kept.
-void GlTest::TearDownTestSuite() {}
+// told to ignore what the driver kept. The leak check runs here, while the
+// driver's threads are idle: at exit Mesa stops them from its own exit
+// handler, and a check racing that crashes the checker.
+void GlTest::TearDownTestSuite() {
+#ifdef BEATLANE_LSAN
+    if (window_) __lsan_do_leak_check();
+#endif
+}
 
 void GlTest::SetUp() {
     EngineTest::SetUp();
