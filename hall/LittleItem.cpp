@@ -164,7 +164,9 @@ void LittleItem::ItemInfoInit(const MusicItem& song) {
     if (auto text = Child<engine::ui::Text>(root, "StarAndLevel/nandu/nanduText"))
         text->color = glm::vec4(level.rgb / 255.0f, 1.0f);
 
-    if (unlockType == "coin,video") {
+    // A plain "coin" song (the catalogue has them) sells for coins only: left
+    // untouched it would show a lock over a Begin that starts nothing.
+    if (unlockType == "coin,video" || unlockType == "coin") {
         SetActive(beginBtn.get(), false);
         int cost = 0;
         const bool priced = ParseCost(item.unlockCost, cost);
@@ -175,7 +177,7 @@ void LittleItem::ItemInfoInit(const MusicItem& song) {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([this] { CoinUnlock(); }, this);
         }
-        SetActive(adBtn.get(), true);
+        SetActive(adBtn.get(), unlockType == "coin,video");
         if (auto* b = adBtn.get()) {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([this] { ADUnLock(); }, this);
