@@ -9,6 +9,23 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t NextTreeStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
+Transform::Transform() : treeStamp_(NextTreeStamp()) {}
+
+std::uint64_t Transform::TreeStamp() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t->treeStamp_;
+}
+
+void Transform::MarkTreeChanged() { root()->treeStamp_ = NextTreeStamp(); }
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[index];
@@ -22,6 +39,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetAsLastSibling() {
     if (!parent_) return;
+    MarkTreeChanged();
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.push_back(this);
@@ -29,6 +47,7 @@ void Transform::SetAsLastSibling() {
 
 void Transform::SetAsFirstSibling() {
     if (!parent_) return;
+    MarkTreeChanged();
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin(), this);
@@ -36,9 +55,11 @@ void Transform::SetAsFirstSibling() {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    MarkTreeChanged(); // the tree it leaves
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     parent_ = nullptr;
+    MarkTreeChanged(); // the tree it now roots
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -52,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        MarkTreeChanged();
         World::Get().MoveToScene(gameObject(), parent->gameObject()->scene());
     }
     if (worldPositionStays) {

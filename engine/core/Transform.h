@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace engine {
 // Position, rotation and scale relative to the parent, and the hierarchy.
 class Transform : public Component {
 public:
+    Transform();
     bool WantsFrameSteps() const override { return false; }
 
     Transform* parent() const { return parent_; }
@@ -29,6 +31,16 @@ public:
     // A direct child by name, or a path of names separated by "/".
     Transform* Find(const std::string& path) const;
     std::string Path() const;
+
+    // Changes whenever anything in this transform's tree changes shape:
+    // parents, sibling order, objects made or destroyed, components added,
+    // removed, enabled or disabled. Values are never reused, so a cache of a
+    // tree's shape is valid while the stamp it was built at still reads the
+    // same. Objects switched on and off (pooled, popping up) and positions,
+    // rotations and scales are not part of the shape: a cache reads them.
+    std::uint64_t TreeStamp() const;
+    // Marks the tree this transform is in as changed.
+    void MarkTreeChanged();
 
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -52,6 +64,7 @@ private:
     void DetachFromParent();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t treeStamp_; // read at the root only
 };
 
 } // namespace engine

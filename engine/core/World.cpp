@@ -37,6 +37,7 @@ GameObject* World::NewObject(const std::string& name, std::unique_ptr<Transform>
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        parent->MarkTreeChanged();
         go->scene_ = parent->gameObject()->scene_;
     }
     return go;
@@ -51,6 +52,7 @@ void World::OnAttached(Component* c) {
         return;
     }
     components_[c->Id()] = c;
+    c->gameObject()->transform_->MarkTreeChanged();
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c->Id());
         return;
@@ -163,6 +165,7 @@ void World::QueueDestroy(Object* object) {
     BEATLANE_MAIN_THREAD();
     if (object->destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        go->transform_->MarkTreeChanged();
         std::vector<GameObject*> tree;
         CollectSubtree(go, tree);
         for (GameObject* g : tree) {
@@ -174,6 +177,7 @@ void World::QueueDestroy(Object* object) {
         return;
     } else {
         object->destroying_ = true;
+        if (auto* c = dynamic_cast<Component*>(object); c && c->gameObject()) c->gameObject()->transform_->MarkTreeChanged();
     }
     destroyQueue_.push_back(object->Id());
 }
@@ -224,12 +228,14 @@ void World::TearDownComponent(Component* c) {
     if (SetLive(c, false)) SafeCall("OnDisable", [&] { c->OnDisable(); });
     if (c->awoken_) SafeCall("OnDestroy", [&] { c->OnDestroy(); });
     // Its object is still here: destroying it now was queued behind this.
+    go->transform_->MarkTreeChanged();
     std::erase_if(go->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
 void World::TearDownTree(GameObject* root) {
     // Out of the registry first: from here on no Ref or find reaches the
     // tree, and nothing in it goes live again.
+    root->transform_->MarkTreeChanged();
     std::vector<GameObject*> tree;
     CollectSubtree(root, tree);
     std::vector<Component*> components;
@@ -264,6 +270,7 @@ void World::TearDownTree(GameObject* root) {
         for (Transform* child : go->transform_->children_) {
             if (members.count(child->gameObject())) continue;
             child->parent_ = nullptr;
+            child->MarkTreeChanged();
             afterTeardown_.push_back(child->gameObject()->Id());
         }
         go->transform_->children_.clear();

@@ -4,10 +4,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/device/SystemInfo.h"
 
 namespace engine {
+
+namespace {
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
+// Made in creation order, so the registry stays sorted by id.
+Camera::Camera() { Registry().push_back(this); }
+Camera::~Camera() { std::erase(Registry(), this); }
+const std::vector<Camera*>& Camera::All() { return Registry(); }
 
 int Camera::pixelWidth() const { return SystemInfo::screenWidth(); }
 int Camera::pixelHeight() const { return SystemInfo::screenHeight(); }
@@ -59,9 +70,8 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 
 Camera* Camera::main() {
     Camera* named = nullptr;
-    for (auto& [id, c] : World::Get().AllComponents()) {
-        auto* cam = dynamic_cast<Camera*>(c);
-        if (!cam || cam->IsDestroying() || !cam->isActiveAndEnabled()) continue;
+    for (Camera* cam : Registry()) {
+        if (cam->IsDestroying() || !cam->isActiveAndEnabled()) continue;
         if (cam->gameObject()->tag == "MainCamera") return cam;
         if (!named && cam->gameObject()->name() == "Main Camera") named = cam;
     }

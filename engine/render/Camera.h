@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -12,6 +14,8 @@ namespace engine {
 // the bottom left.
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
     bool WantsFrameSteps() const override { return false; }
 
     float fieldOfView = 60.0f; // vertical, degrees
@@ -42,6 +46,8 @@ public:
     // The enabled camera of the live scene tagged "MainCamera" or, failing
     // that, on the object named "Main Camera"; null when there is none.
     static Camera* main();
+    // Every camera that exists, in creation order (dying ones included).
+    static const std::vector<Camera*>& All();
 };
 
 } // namespace engine

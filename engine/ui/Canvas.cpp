@@ -1,9 +1,25 @@
 #include "engine/ui/Canvas.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+} // namespace
+
+// Made in creation order, so the registry stays sorted by id.
+Canvas::Canvas() { Registry().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Registry(), this); }
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 void Canvas::Awake() {
     // A screen canvas sits at the screen's centre at scale 1, so that the

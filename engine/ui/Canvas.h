@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -16,6 +18,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // are drawn in the scene and are not hit-tested.
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
     bool WantsFrameSteps() const override { return false; }
     void Awake() override;
 
@@ -35,6 +39,9 @@ public:
 
     // The nearest enabled canvas on the object or above it.
     static Canvas* Of(const GameObject* object);
+    // Every canvas that exists, in creation order (dying ones included), so
+    // that hit tests and drawing find the roots without a walk over the world.
+    static const std::vector<Canvas*>& All();
 
     static constexpr glm::vec2 kDefaultResolution{1080.0f, 1920.0f};
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -43,9 +42,8 @@ void Visit(std::vector<Entry>& out, int& depth, Transform* t, Canvas* canvas, bo
 std::vector<DrawItem> CollectDrawList() {
     std::vector<Entry> entries;
     int depth = 0;
-    for (auto& [id, c] : World::Get().AllComponents()) {
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        if (!canvas || canvas->IsDestroying() || !canvas->enabled() || !canvas->isRootCanvas()) continue;
+    for (Canvas* canvas : Canvas::All()) {
+        if (canvas->IsDestroying() || !canvas->gameObject() || !canvas->enabled() || !canvas->isRootCanvas()) continue;
         if (canvas->renderMode == RenderMode::WorldSpace || !canvas->gameObject()->activeInHierarchy()) continue;
         Visit(entries, depth, canvas->transform(), canvas, false, Rect{});
     }

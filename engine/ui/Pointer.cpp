@@ -6,12 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/ShutdownHook.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RaycastTargets.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -74,44 +72,11 @@ void UpdateHover(PointerState& s, GameObject* hit) {
     s.hovered.assign(now.begin(), now.end());
 }
 
-struct Walk {
-    glm::vec2 point;
-    std::vector<RaycastResult>* out;
-    int depth = 0;
-};
-
-void Visit(Walk& w, Transform* t, Canvas* canvas, bool clipped) {
-    GameObject* go = t->gameObject();
-    if (!go->activeSelf() || go->IsDestroying()) return;
-    for (auto* c : go->GetComponents<Canvas>())
-        if (c->enabled()) canvas = c;
-    if (!clipped)
-        for (auto* m : go->GetComponents<RectMask2D>())
-            if (m->enabled())
-                if (auto* rt = dynamic_cast<RectTransform*>(t); rt && !rt->GetScreenRect().Contains(w.point)) clipped = true;
-    for (auto* g : go->GetComponents<Graphic>()) {
-        int depth = w.depth++;
-        if (clipped || !g->enabled() || !g->raycastTarget) continue;
-        auto* rt = g->rectTransform();
-        if (!rt || !rt->GetScreenRect().Contains(w.point)) continue;
-        if (!CanvasGroup::EffectiveBlocksRaycasts(go) || !g->HitTest(w.point)) continue;
-        w.out->push_back({go, g, canvas, canvas->EffectiveSortingOrder(), depth});
-    }
-    for (Transform* child : t->children()) Visit(w, child, canvas, clipped);
-}
-
 } // namespace
 
 std::vector<RaycastResult> Pointer::RaycastAll(glm::vec2 screen) {
     std::vector<RaycastResult> hits;
-    Walk w{screen, &hits};
-    // Root screen canvases in creation order; their trees in drawing order.
-    for (auto& [id, c] : World::Get().AllComponents()) {
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        if (!canvas || canvas->IsDestroying() || !canvas->enabled() || !canvas->isRootCanvas()) continue;
-        if (canvas->renderMode == RenderMode::WorldSpace || !canvas->gameObject()->activeInHierarchy()) continue;
-        Visit(w, canvas->transform(), canvas, false);
-    }
+    RaycastTargets::Collect(screen, hits);
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;

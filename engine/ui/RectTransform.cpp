@@ -33,10 +33,7 @@ glm::vec2 ScreenSize(const Transform* t) {
 RectTransform::ScreenMap RectTransform::MapOf(const Transform* t) {
     if (!t) return {};
     auto* rt = dynamic_cast<const RectTransform*>(t);
-    if (rt && ScreenCanvasOn(t)) {
-        glm::vec2 size = ScreenSize(t);
-        return {size * rt->pivot, glm::vec2(1.0f), size, rt->pivot, size * rt->pivot, glm::mat2(1.0f)};
-    }
+    if (rt && ScreenCanvasOn(t)) return CanvasMap(ScreenSize(t), rt->pivot);
     ScreenMap parent;
     if (t->parent()) {
         parent = MapOf(t->parent());
@@ -44,21 +41,32 @@ RectTransform::ScreenMap RectTransform::MapOf(const Transform* t) {
         // Above a root: the whole screen, lower-left corner at the origin.
         parent = {glm::vec2(0.0f), glm::vec2(1.0f), ScreenSize(t), glm::vec2(0.0f), glm::vec2(0.0f), glm::mat2(1.0f)};
     }
-    if (!rt) return parent;
+    return rt ? ChildMap(parent, *rt) : parent;
+}
 
+RectTransform::ScreenMap RectTransform::CanvasMap(glm::vec2 size, glm::vec2 pivot) {
+    return {size * pivot, glm::vec2(1.0f), size, pivot, size * pivot, glm::mat2(1.0f)};
+}
+
+RectTransform::ScreenMap RectTransform::ChildMap(const ScreenMap& parent, const RectTransform& rt) {
     glm::vec2 parentMin = -parent.pivot * parent.size;
-    glm::vec2 anchorMinPt = parentMin + rt->anchorMin * parent.size;
-    glm::vec2 anchorMaxPt = parentMin + rt->anchorMax * parent.size;
-    glm::vec2 size = (rt->anchorMax - rt->anchorMin) * parent.size + rt->sizeDelta;
-    glm::vec2 pivotInParent = anchorMinPt + (anchorMaxPt - anchorMinPt) * rt->pivot + rt->anchoredPosition.value();
-    glm::vec3 ax = rt->localRotation * glm::vec3(rt->localScale.x, 0.0f, 0.0f);
-    glm::vec3 ay = rt->localRotation * glm::vec3(0.0f, rt->localScale.y, 0.0f);
+    glm::vec2 anchorMinPt = parentMin + rt.anchorMin * parent.size;
+    glm::vec2 anchorMaxPt = parentMin + rt.anchorMax * parent.size;
+    glm::vec2 size = (rt.anchorMax - rt.anchorMin) * parent.size + rt.sizeDelta;
+    glm::vec2 pivotInParent = anchorMinPt + (anchorMaxPt - anchorMinPt) * rt.pivot + rt.anchoredPosition.value();
+    glm::vec3 ax = rt.localRotation * glm::vec3(rt.localScale.x, 0.0f, 0.0f);
+    glm::vec3 ay = rt.localRotation * glm::vec3(0.0f, rt.localScale.y, 0.0f);
     return {parent.origin + parent.scale * pivotInParent,
-            parent.scale * glm::vec2(rt->localScale),
+            parent.scale * glm::vec2(rt.localScale),
             size,
-            rt->pivot,
+            rt.pivot,
             parent.drawnOrigin + parent.drawnLinear * pivotInParent,
             parent.drawnLinear * glm::mat2(glm::vec2(ax), glm::vec2(ay))};
+}
+
+Rect RectTransform::ScreenMap::ScreenRect() const {
+    glm::vec2 lo = -pivot * size, hi = (1.0f - pivot) * size;
+    return Rect::MinMax(origin + scale * lo, origin + scale * hi);
 }
 
 glm::mat3 RectTransform::DrawnScreenMatrix() const {
@@ -72,11 +80,7 @@ Rect RectTransform::rect() const {
     return {lo.x, lo.y, m.size.x, m.size.y};
 }
 
-Rect RectTransform::GetScreenRect() const {
-    ScreenMap m = MapOf(this);
-    glm::vec2 lo = -m.pivot * m.size, hi = (1.0f - m.pivot) * m.size;
-    return Rect::MinMax(m.origin + m.scale * lo, m.origin + m.scale * hi);
-}
+Rect RectTransform::GetScreenRect() const { return MapOf(this).ScreenRect(); }
 
 glm::vec2 RectTransform::ScreenPivot() const { return MapOf(this).origin; }
 

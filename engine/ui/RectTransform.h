@@ -62,10 +62,17 @@ public:
         // pivot-relative local units to the screen, rotation and scale.
         glm::vec2 drawnOrigin{0.0f};
         glm::mat2 drawnLinear{1.0f};
+        // The rectangle this map lays out, on the screen (GetScreenRect).
+        Rect ScreenRect() const;
     };
     // The map of any transform: RectTransforms are laid out, plain
     // transforms pass their parent's rectangle through.
     static ScreenMap MapOf(const Transform* t);
+    // The two steps MapOf is made of, for walks that map a whole tree top
+    // down: a screen canvas's rectangle of the given size, and a
+    // RectTransform laid out in its parent's map.
+    static ScreenMap CanvasMap(glm::vec2 size, glm::vec2 pivot);
+    static ScreenMap ChildMap(const ScreenMap& parent, const RectTransform& rt);
 };
 
 // A new interface object, carrying a RectTransform, in the active scene or

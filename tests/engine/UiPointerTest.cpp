@@ -54,7 +54,7 @@ protected:
         canvas->AddComponent<Canvas>();
     }
     // A raycast-target image of the given size, centred at the screen point.
-    GameObject* Box(const std::string& name, Transform* parent, glm::vec2 centre, glm::vec2 size = {200, 100}) {
+    static GameObject* Box(const std::string& name, Transform* parent, glm::vec2 centre, glm::vec2 size = {200, 100}) {
         GameObject* go = ui::CreateUI(name, parent);
         RectTransform* rt = Rt(go);
         rt->anchorMin = rt->anchorMax = {0, 0};
@@ -135,6 +135,71 @@ TEST_F(UiPointerTest, WhatIsNotHitTested) {
     world->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
     Box("Sign", world->transform(), {800, 800});
     EXPECT_EQ(Pointer::Raycast({800, 800}), nullptr);
+}
+
+// Hit tests keep the shape of each canvas's tree between calls; every kind of
+// change made after a hit test must reach the next one.
+TEST_F(UiPointerTest, HitsFollowEveryChangeMadeSinceTheLastHitTest) {
+    struct Scene {
+        GameObject *main, *other, *under, *over, *far, *view, *clip;
+    };
+    struct Case {
+        const char* change;
+        void (*apply)(Scene&);
+        const char* top; // name of the top hit afterwards, or "" for none
+    };
+    const Case cases[] = {
+        {"moved away", [](Scene& s) { Rt(s.over)->anchoredPosition += glm::vec2(1000, 0); }, "Under"},
+        {"sent to the back", [](Scene& s) { s.over->transform()->SetAsFirstSibling(); }, "Under"},
+        {"moved to a lower canvas", [](Scene& s) { s.over->transform()->SetParent(s.other->transform(), false); }, "Under"},
+        {"destroyed (dying until the frame ends)", [](Scene& s) { Object::Destroy(s.over); }, "Under"},
+        {"image destroyed", [](Scene& s) { Object::Destroy(s.over->GetComponent<Image>()); }, "Under"},
+        {"canvas switched off", [](Scene& s) { s.main->SetActive(false); }, "Far"},
+        {"canvas disabled", [](Scene& s) { s.main->GetComponent<Canvas>()->SetEnabled(false); }, "Far"},
+        {"mask disabled", [](Scene& s) { s.view->GetComponent<RectMask2D>()->SetEnabled(false); }, "Clip"},
+        {"mask's parent switched off and on", [](Scene& s) {
+             s.view->SetActive(false);
+             s.view->SetActive(true);
+         }, "Over"},
+        {"new image on top", [](Scene& s) { Box("New", s.main->transform(), {500, 500}); }, "New"},
+        {"group stops blocking", [](Scene& s) {
+             s.main->AddComponent<CanvasGroup>();
+             ASSERT_EQ(Pointer::Raycast({500, 500}), s.over);
+             s.main->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+         }, "Far"},
+        {"nested canvas overrides sorting", [](Scene& s) {
+             auto* nested = s.under->AddComponent<Canvas>();
+             nested->sortingOrder = 3;
+             ASSERT_EQ(Pointer::Raycast({500, 500}), s.over);
+             nested->overrideSorting = true;
+         }, "Under"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Scene s{};
+        s.other = ui::CreateUI("Other");
+        s.other->AddComponent<Canvas>()->sortingOrder = -1;
+        s.far = Box("Far", s.other->transform(), {500, 500});
+        s.main = ui::CreateUI("Main");
+        s.main->AddComponent<Canvas>();
+        s.under = Box("Under", s.main->transform(), {500, 500});
+        s.over = Box("Over", s.main->transform(), {500, 500});
+        // A clipped box over the point: the mask ends left of it.
+        s.view = ui::CreateUI("View", s.main->transform());
+        Rt(s.view)->anchorMin = Rt(s.view)->anchorMax = Rt(s.view)->pivot = {0, 0};
+        Rt(s.view)->sizeDelta = {300, 1000};
+        s.view->AddComponent<RectMask2D>();
+        s.clip = Box("Clip", s.view->transform(), {500, 500});
+        canvas->SetActive(false); // the fixture's canvas stays out of it
+
+        ASSERT_EQ(Pointer::Raycast({500, 500}), s.over);
+        c.apply(s);
+        GameObject* top = Pointer::Raycast({500, 500});
+        EXPECT_EQ(top ? top->name() : "", c.top);
+        Object::Destroy(s.main);
+        Object::Destroy(s.other);
+        Step(1);
+    }
 }
 
 TEST_F(UiPointerTest, PressClicksThroughTheRealPathAndReportsBlocking) {
