@@ -19,22 +19,22 @@ void RoadPass(benchmark::State& state, float length) {
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto* go = engine::GameObject::Create("block" + std::to_string(i));
-        go->transform()->localPosition = {static_cast<float>(i % 3 - 1) * 2.0f, 0.5f, length * i / count};
+        go->transform()->SetLocalPosition({static_cast<float>(i % 3 - 1) * 2.0f, 0.5f, length * i / count});
         auto* box = go->AddComponent<engine::BoxCollider>();
-        box->isTrigger = true;
-        box->size = {1.5f, 1.0f, 1.0f};
+        box->SetIsTrigger(true);
+        box->SetSize({1.5f, 1.0f, 1.0f});
     }
     auto* runner = engine::GameObject::Create("Player");
     runner->AddComponent<engine::Rigidbody>();
     auto* body = runner->AddComponent<engine::BoxCollider>();
-    body->center = {0, 2, 0};
-    body->size = {2, 4, 1.5f};
+    body->SetCenter({0, 2, 0});
+    body->SetSize({2, 4, 1.5f});
 
     float z = 0;
     for (auto _ : state) {
         z += 0.45f; // one fixed step at the default speed
         if (z > length) z = 0;
-        runner->transform()->localPosition.z = z;
+        { glm::vec3 v = runner->transform()->localPosition(); v.z = z; runner->transform()->SetLocalPosition(v); }
         engine::Physics::Simulate();
         benchmark::DoNotOptimize(engine::Physics::ContactCount());
     }
@@ -52,19 +52,19 @@ void BM_ContactPassAllMoving(benchmark::State& state) {
     std::vector<engine::Transform*> blocks;
     for (int i = 0; i < count; ++i) {
         auto* go = engine::GameObject::Create("block" + std::to_string(i));
-        go->transform()->localPosition = {static_cast<float>(i % 3 - 1) * 2.0f, 0.5f, 2.25f * i};
+        go->transform()->SetLocalPosition({static_cast<float>(i % 3 - 1) * 2.0f, 0.5f, 2.25f * i});
         auto* box = go->AddComponent<engine::BoxCollider>();
-        box->isTrigger = true;
-        box->size = {1.5f, 1.0f, 1.0f};
+        box->SetIsTrigger(true);
+        box->SetSize({1.5f, 1.0f, 1.0f});
         blocks.push_back(go->transform());
     }
     auto* runner = engine::GameObject::Create("Player");
     runner->AddComponent<engine::Rigidbody>();
-    runner->AddComponent<engine::BoxCollider>()->size = {2, 4, 1.5f};
+    runner->AddComponent<engine::BoxCollider>()->SetSize({2, 4, 1.5f});
     float x = 0;
     for (auto _ : state) {
         x = x > 2 ? -2 : x + 0.1f;
-        for (engine::Transform* t : blocks) t->localPosition.x = x;
+        for (engine::Transform* t : blocks) { glm::vec3 v = t->localPosition(); v.x = x; t->SetLocalPosition(v); }
         engine::Physics::Simulate();
         benchmark::DoNotOptimize(engine::Physics::ContactCount());
     }

@@ -14,7 +14,7 @@ namespace {
 // Moves its object a little every frame, as the run's blocks do.
 struct Mover : engine::Component {
     float speed = 1.0f;
-    void Update() override { transform()->localPosition.z -= speed * 0.016f; }
+    void Update() override { transform()->SetLocalPosition(transform()->localPosition() - glm::vec3(0.0f, 0.0f, speed * 0.016f)); }
 };
 
 // Reacts to events only: no frame step.

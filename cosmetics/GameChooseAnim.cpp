@@ -29,9 +29,9 @@ void ScaleX(Transform* t, float end, float seconds) {
     if (!t) return;
     Restart(t);
     engine::Ref<Transform> ref(t);
-    tween::To<float>([ref] { return ref ? ref->localScale.x : 0.0f; },
+    tween::To<float>([ref] { return ref ? ref->localScale().x : 0.0f; },
                      [ref](float x) {
-                         if (Transform* r = ref.get()) r->localScale.x = x;
+                         if (Transform* r = ref.get()) { glm::vec3 v = r->localScale(); v.x = x; r->SetLocalScale(v); }
                      },
                      end, seconds)
         .SetTarget(t);

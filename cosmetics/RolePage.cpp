@@ -242,12 +242,12 @@ void RolePageStrip::CreateItem(int i) {
     const float fit = rt->sizeDelta.x > 0.0f ? kCardSize.x / rt->sizeDelta.x : 1.0f;
     for (Transform* part : card->transform()->children()) {
         if (auto* prt = dynamic_cast<ui::RectTransform*>(part)) prt->anchoredPosition = glm::vec2(prt->anchoredPosition) * fit;
-        part->localScale *= fit;
+        part->SetLocalScale(part->localScale() * fit);
     }
     rt->anchorMin = rt->anchorMax = {0.0f, 0.5f};
-    rt->localPosition.z = 0.0f;
+    { glm::vec3 v = rt->localPosition(); v.z = 0.0f; rt->SetLocalPosition(v); }
     rt->sizeDelta = kCardSize;
-    card->transform()->localScale = kCardScale;
+    card->transform()->SetLocalScale(kCardScale);
     if (auto* w = card->GetComponent<WeaponItem>()) w->tableWeapons = SkinTables::Weapon(i);
     if (auto* c = card->GetComponent<ClothItem>()) c->tableCloths = SkinTables::Cloth(i);
     if (auto* f = card->GetComponent<FaceItem>()) f->tableFace = SkinTables::Face(i);
@@ -401,13 +401,13 @@ void BuildRolePage(GameScriptNodeManager& registry, Transform& page) {
     for (int i = 0; i < 2; ++i) {
         GameObject* tab = Node(tabKinds[i].first, tabs->transform(), {i == 0 ? -450.0f : 450.0f, 0}, {64, 64});
         Fill(tab, {1, 1, 1, 1})->sprite = engine::Texture2D::Load(SkinPicturePath(tabKinds[i].second, 0));
-        tab->transform()->localScale = glm::vec3(0.0f);
+        tab->transform()->SetLocalScale(glm::vec3(0.0f));
     }
 
     GameObject* frame = Node("Pars", user->transform(), {0, -175}, {1060, 3 * kRowHeight + 10}, {0.5f, 1.0f},
                              {0.5f, 1.0f});
     Fill(frame, kPanel);
-    frame->transform()->localScale.x = 0.0f;
+    { glm::vec3 v = frame->transform()->localScale(); v.x = 0.0f; frame->transform()->SetLocalScale(v); }
     anim->Pars = Rect(frame);
 
     GameObject* buffs = Node("buffs", &page, {anim->wai, -330}, {400, 270}, {0.0f, 0.5f}, {0.0f, 0.5f});
@@ -434,7 +434,7 @@ void BuildRolePage(GameScriptNodeManager& registry, Transform& page) {
 
         GameObject* view = Node(std::string(names[k]) + "View", f, {0, top - 125}, kViewSize, {0.5f, 1.0f});
         view->AddComponent<ui::RectMask2D>();
-        view->transform()->localScale = glm::vec3(kViewScale, kViewScale, 1.0f);
+        view->transform()->SetLocalScale(glm::vec3(kViewScale, kViewScale, 1.0f));
         GameObject* strip = Node(names[k], view->transform(), {0, 0}, {kViewSize.x, kViewSize.y}, {0.0f, 0.5f},
                                  {0.0f, 0.5f});
 

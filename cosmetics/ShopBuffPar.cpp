@@ -46,7 +46,7 @@ void ShopBuffPar::Show() {
 void ShopBuffPar::PopDesc() {
     ui::RectTransform* box = desc.get();
     if (!box) return;
-    box->localScale = glm::vec3(0.0f);
+    box->SetLocalScale(glm::vec3(0.0f));
     pop_.Kill();
     pop_ = engine::tween::Scale(box, 1.0f, kSlide);
 }

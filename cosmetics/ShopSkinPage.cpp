@@ -85,9 +85,9 @@ void ShopSkinPage::CreateCard(int i, bool isLast) {
     GameObject* go = engine::Instantiate(*prefab, transform());
     auto* rt = static_cast<ui::RectTransform*>(go->transform());
     const int slot = SkinShownSlot(kind_, i);
-    rt->localPosition = {kStep.x * static_cast<float>(slot % kColumns), -kStep.y * static_cast<float>(slot / kColumns),
-                         0.0f};
-    go->transform()->localScale = glm::vec3(0.0f);
+    rt->SetLocalPosition({kStep.x * static_cast<float>(slot % kColumns), -kStep.y * static_cast<float>(slot / kColumns),
+                         0.0f});
+    go->transform()->SetLocalScale(glm::vec3(0.0f));
     auto* card = go->GetComponent<SkinItem>();
     if (!card) return;
     if (isLast) {
@@ -120,7 +120,7 @@ void ShopSkinPage::ShowAnim() {
     cardTweens_.clear();
     for (int k = 0; k < n; ++k) {
         engine::Transform* card = grid->GetChild(k);
-        card->localScale = glm::vec3(0.0f);
+        card->SetLocalScale(glm::vec3(0.0f));
         cardTweens_.push_back(engine::tween::Scale(card, 1.0f, kCardTime)
                                   .SetDelay(static_cast<float>(k + 1) * kSpread / static_cast<float>(n)));
         GameObject* go = card->gameObject();

@@ -111,8 +111,8 @@ void SkinChangeHall::CreateItem(int i, bool isLast) {
     GameObject* icon = engine::Instantiate(*prefab, Strip());
     auto* rt = static_cast<ui::RectTransform*>(icon->transform());
     const int slot = SkinShownSlot(kind_, i);
-    rt->localPosition = {kIconStep * static_cast<float>(slot), 0.0f, 0.0f};
-    icon->transform()->localScale = glm::vec3(1.0f);
+    rt->SetLocalPosition({kIconStep * static_cast<float>(slot), 0.0f, 0.0f});
+    icon->transform()->SetLocalScale(glm::vec3(1.0f));
     GameObject* img = ChildOf(icon, "img");
     auto* picture = img ? img->GetComponent<ui::Image>() : nullptr;
     if (isLast) {

@@ -84,7 +84,7 @@ void UnLockAnimPanel::Awake() {
     Close = Part<ui::Button>(root, "Close");
     UseBtn = Part<ui::Button>(root, "UseBtn");
     if (auto* img = Part<ui::Image>(root, "Img")) {
-        img->transform()->localScale = glm::vec3(0.0f);
+        img->transform()->SetLocalScale(glm::vec3(0.0f));
         img->material = std::make_shared<engine::Material>(*mat);
         Img = img;
     }
@@ -132,7 +132,7 @@ void UnLockAnimPanel::Show(const std::string& picture, int nameId, CloseStyle cl
     if (close) {
         if (closeStyle == CloseStyle::GrowAfterWait) {
             close->gameObject()->SetActive(true);
-            close->transform()->localScale = glm::vec3(0.0f);
+            close->transform()->SetLocalScale(glm::vec3(0.0f));
             closeGrow_ = tw::Scale(close->transform(), 1.0f, 0.2f).SetDelay(1.8f);
             close->onClick.AddListener([this] { CloseAnim(); }, this);
         } else {
@@ -249,7 +249,7 @@ void UnLockAnimPanel::SpawnBeam(bool right) {
     rect->SetSiblingIndex(right ? 4 : 5);
     const float side = right ? 1.0f : -1.0f;
     rect->anchoredPosition = glm::vec2(700.0f * side, kBeamY);
-    rect->localScale = glm::vec3(1.3f);
+    rect->SetLocalScale(glm::vec3(1.3f));
     image->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
 
     tw::AnchorPosX(rect, 160.0f * side, kBeamTime);

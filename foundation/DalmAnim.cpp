@@ -21,7 +21,7 @@ void DalmAnim::Awake() { Current() = this; }
 void DalmAnim::Update() {
     if (!isGame) return;
     engine::Transform* spun = one ? one->parent() : nullptr;
-    if (spun) spun->localRotation = spun->localRotation * glm::angleAxis(glm::radians(0.1f), glm::vec3(0, 0, 1));
+    if (spun) spun->SetLocalRotation(spun->localRotation() * glm::angleAxis(glm::radians(0.1f), glm::vec3(0, 0, 1)));
 }
 
 void DalmAnim::Anim() {

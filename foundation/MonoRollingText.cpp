@@ -14,7 +14,7 @@ void MonoRollingText::Update() {
 
     float step = rollSpeed * engine::Time::deltaTime();
     text->SetPosition(text->position() + text->rotation() * glm::vec3(-step, 0.0f, 0.0f));
-    if (text->localPosition.x < xLeft) text->localPosition.x = xRight;
+    if (text->localPosition().x < xLeft) { glm::vec3 v = text->localPosition(); v.x = xRight; text->SetLocalPosition(v); }
 }
 
 void MonoRollingText::BeginRolling() { isRolling = true; }
@@ -33,7 +33,8 @@ bool MonoRollingText::CalculatePos() {
     float textWidth = text->sizeDelta.x;
     if (textWidth < 1.0f) return false;
     float viewWidth = view->rect().width;
-    float& x = text->localPosition.x;
+    glm::vec3 position = text->localPosition();
+    float& x = position.x;
     if (viewWidth >= textWidth) {
         switch (beginPosEnum) {
         case RollingTextBeginPosEnum::LeftEdge: x = -viewWidth * 0.5f; break;
@@ -49,6 +50,7 @@ bool MonoRollingText::CalculatePos() {
         xLeft = -textWidth - viewWidth - 10.0f;
         xRight = viewWidth * 0.5f;
     }
+    text->SetLocalPosition(position);
     hasBeenCalculatePos = true;
     return true;
 }

@@ -12,5 +12,5 @@ void RawImageChange::SetTexttureToRawImage(std::shared_ptr<engine::Texture2D> te
         return;
     }
     image->texture = std::move(texture);
-    transform()->localScale = glm::vec3(1.0f);
+    transform()->SetLocalScale(glm::vec3(1.0f));
 }

@@ -100,9 +100,9 @@ float StaticUtlis::DistanceInPlaneXZ(glm::vec3 p1, glm::vec3 p2) {
 
 void StaticUtlis::ResetTransform(engine::Transform* t) {
     if (!t) return;
-    t->localPosition = glm::vec3(0.0f);
-    t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    t->localScale = glm::vec3(1.0f);
+    t->SetLocalPosition(glm::vec3(0.0f));
+    t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    t->SetLocalScale(glm::vec3(1.0f));
 }
 
 void StaticUtlis::Reset(engine::Transform* t) { ResetTransform(t); }

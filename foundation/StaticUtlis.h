@@ -39,7 +39,7 @@ public:
         for (std::size_t n = 0; n < objects.size(); ++n) {
             if (!objects[n]) continue;
             engine::Transform* t = objects[n]->transform();
-            glm::vec3 p = t->localPosition;
+            glm::vec3 p = t->localPosition();
             int i = static_cast<int>(n);
             if (columns == 0) {
                 p.x = 0;
@@ -51,7 +51,7 @@ public:
                 p.x = static_cast<float>(i / columns) * gap;
                 p.z = static_cast<float>(i % columns) * gap;
             }
-            t->localPosition = p;
+            t->SetLocalPosition(p);
         }
     }
 

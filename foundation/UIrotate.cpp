@@ -5,5 +5,5 @@
 #include "engine/core/Transform.h"
 
 void UIrotate::Update() {
-    transform()->localRotation = transform()->localRotation * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 0, 1));
+    transform()->SetLocalRotation(transform()->localRotation() * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 0, 1)));
 }

@@ -31,7 +31,7 @@ void VornExtentionMethod::PanelAppearance(engine::GameObject* object, bool on, b
 }
 
 void VornExtentionMethod::AddLocalScaleX(engine::Transform* object, float value) {
-    if (object) object->localScale.x += value;
+    if (object) object->SetLocalScale(object->localScale() + glm::vec3(value, 0.0f, 0.0f));
 }
 
 } // namespace Quillet::Extend

@@ -135,7 +135,7 @@ void AlignmentSetPage::LineClone() {
         lineClone = engine::Ref<engine::ui::RectTransform>(rt);
     }
     engine::ui::RectTransform* c = lineClone.get();
-    c->localScale = glm::vec3(1.0f);
+    c->SetLocalScale(glm::vec3(1.0f));
     c->anchoredPosition = l->anchoredPosition;
     c->SetOffsetMin({0.0f, c->offsetMin().y});
     c->SetOffsetMax({0.0f, c->offsetMax().y});

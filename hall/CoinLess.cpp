@@ -107,7 +107,7 @@ void CoinLess::OnOpen() {
 
 void CoinLess::OpenAnim() {
     engine::Transform* panel = Child();
-    if (panel) panel->localScale = glm::vec3(0.0f);
+    if (panel) panel->SetLocalScale(glm::vec3(0.0f));
     if (auto* group = Cgroup()) {
         group->alpha = 1;
         group->blocksRaycasts = true;

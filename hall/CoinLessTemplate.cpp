@@ -29,7 +29,7 @@ CoinLess* CoinLessTemplate::Build(engine::Transform* parent) {
 
     engine::GameObject* panel = Node("Panel", root->transform(), {0, 0}, {860, 1000});
     Picture(panel, kPanel, true);
-    panel->transform()->localScale = glm::vec3(0.0f);
+    panel->transform()->SetLocalScale(glm::vec3(0.0f));
     engine::Transform* p = panel->transform();
 
     KeyLabel("Title", p, "CoinLess_Title", 52, {0, 420}, {800, 80});

@@ -34,7 +34,7 @@ void HallCNManager::Start() {
     const int plays = ConfigCenter::Instance() ? ConfigCenter::Instance()->Play_num() : 0;
     if (engine::Prefs::GetInt("torating", 0) != 1 && (plays == 1 || plays == 3))
         if (engine::GameObject* popup = wxJiangli.get()) {
-            popup->transform()->localScale = glm::vec3(0.0f);
+            popup->transform()->SetLocalScale(glm::vec3(0.0f));
             popup->SetActive(true);
             engine::tween::Scale(popup->transform(), 1.0f, kRatingGrow);
         }

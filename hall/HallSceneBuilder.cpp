@@ -137,7 +137,7 @@ engine::ui::CanvasGroup* Page(const char* name, Transform* parent, bool shown) {
 
 void BuildRole(HallCNManager& hall) {
     GameObject* role = GameObject::Create("RoleHall");
-    role->transform()->localPosition = kRolePlace;
+    role->transform()->SetLocalPosition(kRolePlace);
     auto* roleHall = role->AddComponent<RoleHall>();
     roleHall->anim = role->AddComponent<engine::Animator>();
     auto body = [&](const char* name) {
@@ -231,7 +231,7 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
         // The chosen tab's image is clear; the others are white.
         b->targetGraphic->color = i == 0 ? nav->NOOO : nav->whi;
         GameObject* icon = Node(tabs[i], b->transform(), {0, 20}, {120, 120});
-        icon->transform()->localScale = glm::vec3(i == 0 ? 1.0f : 0.0f);
+        icon->transform()->SetLocalScale(glm::vec3(i == 0 ? 1.0f : 0.0f));
         Picture(Node("Image", icon->transform(), {0, 0}, {100, 100}), kIcon);
         Label("Text", b->transform(), tabs[i], 34, {0, -60}, {340, 50})->color = {0.45f, 0.47f, 0.6f, 1.0f};
         *bursts[i] = Node("lizi", b->transform(), {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();

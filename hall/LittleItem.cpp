@@ -480,7 +480,7 @@ void LittleItem::SendAction(int action) const {
 void LittleItem::Update() {
     if (isdow)
         if (engine::Transform* spinner = dowloding.get())
-            spinner->localRotation = spinner->localRotation * glm::angleAxis(glm::radians(kSpinDegrees), glm::vec3(0, 0, 1));
+            spinner->SetLocalRotation(spinner->localRotation() * glm::angleAxis(glm::radians(kSpinDegrees), glm::vec3(0, 0, 1)));
     auto* mv = viewRect_music.get();
     auto* mt = textRect_music_name.get();
     auto* sv = viewRect_singer.get();
@@ -506,9 +506,9 @@ void LittleItem::ScrollText(engine::ui::RectTransform* view, engine::ui::RectTra
     engine::Transform* t = text->transform();
     const engine::ui::Button* p = pause.get();
     if (text->rect().width > view->rect().width && p && p->gameObject()->activeInHierarchy()) {
-        t->localPosition.x -= animSpeed * engine::Time::deltaTime();
-        if (t->localPosition.x <= target.x) t->localPosition = restart;
+        t->SetLocalPosition(t->localPosition() - glm::vec3(animSpeed * engine::Time::deltaTime(), 0.0f, 0.0f));
+        if (t->localPosition().x <= target.x) t->SetLocalPosition(restart);
     } else {
-        t->localPosition.x = -0.5f * view->rect().width;
+        { glm::vec3 v = t->localPosition(); v.x = -0.5f * view->rect().width; t->SetLocalPosition(v); }
     }
 }

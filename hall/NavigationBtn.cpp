@@ -55,7 +55,7 @@ void NavigationBtn::Tint(const engine::Ref<engine::ui::Image>& image, glm::vec4 
 }
 
 void NavigationBtn::Hide(const engine::Ref<engine::Transform>& icon) {
-    if (engine::Transform* t = icon.get()) t->localScale = glm::vec3(0.0f);
+    if (engine::Transform* t = icon.get()) t->SetLocalScale(glm::vec3(0.0f));
 }
 
 void NavigationBtn::OnClickBtn(engine::ui::Button*, const std::string& name) {
@@ -111,7 +111,7 @@ void NavigationBtn::Update() {
     switch (state) {
     case NavAnimState::Set:
         if (engine::Transform* t = SetCenterImg.get())
-            t->localRotation = t->localRotation * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 0, 1));
+            t->SetLocalRotation(t->localRotation() * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 0, 1)));
         break;
     case NavAnimState::Shop:
         if (animTime > waitTime) {

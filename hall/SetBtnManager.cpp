@@ -125,7 +125,7 @@ void SetBtnManager::OnBtnClick() {
         engine::ui::RectTransform* row = ref.get();
         if (!row || !row->gameObject()->activeSelf()) continue;
         row->anchoredPosition = glm::vec2(2 * row->rect().width - LittleX(), kFirstRowY - kRowPitch * n);
-        row->localScale = glm::vec3(1.0f);
+        row->SetLocalScale(glm::vec3(1.0f));
         tweenList.push_back(engine::tween::AnchorPosX(row, kRowX, animTime).SetDelay(delayTime * n));
         ++n;
     }
@@ -156,7 +156,7 @@ void SetBtnManager::OpenPage(const std::string& name) {
     engine::Transform* page = holder ? holder->Find(name) : nullptr;
     if (!page) return;
     engine::Transform* first = page->childCount() > 0 ? page->GetChild(0) : nullptr;
-    if (first) first->localScale = glm::vec3(0.0f);
+    if (first) first->SetLocalScale(glm::vec3(0.0f));
     page->gameObject()->SetActive(true);
     if (first) engine::tween::Scale(first, 1.0f, kSubPageGrow);
 }

@@ -183,7 +183,7 @@ SetBtnManager* SetPageBuilder::Build(Transform* page) {
     }
 
     GameObject* set = Node("Set", page, {0, 0}, {kPageW, kPageH});
-    set->transform()->localScale = glm::vec3(kScale, kScale, 1);
+    set->transform()->SetLocalScale(glm::vec3(kScale, kScale, 1));
     KeyLabel("Title", set->transform(), "Set_Title", 22, {0, kPageH / 2 - 40}, {300, 40});
 
     // The scroll view: its viewport clips the rows, the content holds them.

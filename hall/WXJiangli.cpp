@@ -20,7 +20,7 @@ void WXJiangli::Start() {
 void WXJiangli::OnEnable() {
     closing_ = false;
     // A showing after a close starts with its panel whole again.
-    if (transform()->childCount() > 0) transform()->GetChild(0)->localScale = glm::vec3(1.0f);
+    if (transform()->childCount() > 0) transform()->GetChild(0)->SetLocalScale(glm::vec3(1.0f));
     if (VeskAdsManager::dotType == shushu)
         VeskAdsManager::DotEvent(EnumDotEvent::rating_v2, EnumDotItem::action, EnumDotData::view_show);
 }

@@ -112,14 +112,14 @@ void AwardItem::GetAwardAnim(int pick) {
     }
     // A coin card's coins are the player's from the moment it opens.
     if (_type == kCoin) pendingCoins_ = Flights(CoinNum) * CoinStep(CoinNum);
-    glm::vec3 flat = transform()->localScale;
+    glm::vec3 flat = transform()->localScale();
     flat.x = 0.0f;
     engine::tween::Scale(transform(), flat, kTurn).SetLink(this).OnComplete([this, pick] {
         if (auto* own = gameObject()->GetComponent<engine::ui::Image>()) own->SetEnabled(true);
         if (auto* i = awardicon.get()) i->gameObject()->SetActive(true);
         if (engine::GameObject* back = NoClick.get()) back->SetActive(false);
         if (auto* p = dian.get()) p->Play();
-        glm::vec3 full = transform()->localScale;
+        glm::vec3 full = transform()->localScale();
         full.x = 1.0f;
         engine::tween::Scale(transform(), full, kTurn).SetLink(this).OnComplete([this, pick] {
             if (_type == kCoin) FlyCoins(pick);
@@ -143,7 +143,7 @@ void AwardItem::FlyCoins(int pick) {
         engine::ui::RectTransform* rt = icon ? Rect(icon->transform()) : nullptr;
         if (rt && cv) rt->SetParent(cv->transform(), false);
         if (rt) {
-            rt->localScale = glm::vec3(kCoinScale);
+            rt->SetLocalScale(glm::vec3(kCoinScale));
             rt->anchoredPosition = k;
         }
         const float rx = engine::Random::Range(-2.0f, 2.0f);

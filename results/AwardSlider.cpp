@@ -123,13 +123,13 @@ void AwardSlider::Init(int already, int max, bool win, std::function<void()> onC
             AwardSliderImg* p = step.get();
             if (!p) return;
             if (auto* i = p->img.get()) i->sprite = awardLast;
-            p->transform()->localScale = glm::vec3(kLastPointScale);
+            p->transform()->SetLocalScale(glm::vec3(kLastPointScale));
             p->Animlast(onComplete);
         });
     } else {
         AwardSliderImg* p = AddPoint(collected, awardYes, point, false);
-        p->transform()->localScale = glm::vec3(0.0f);
-        if (auto* c = p->child.get()) c->transform()->localScale = glm::vec3(0.0f);
+        p->transform()->SetLocalScale(glm::vec3(0.0f));
+        if (auto* c = p->child.get()) c->transform()->SetLocalScale(glm::vec3(0.0f));
         step = p;
         line->Anim([step] {
             if (AwardSliderImg* p = step.get()) p->Anim();

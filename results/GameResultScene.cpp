@@ -397,7 +397,7 @@ void GameResultScene::OpenAnim() {
     if (auto* rt = nextT.get()) AnchorPosY(rt, nextTY_NEI, kSlide);
     if (auto* s = award_slider.get())
         if (engine::Transform* frame = s->transform()->parent()) {
-            glm::vec3 to = frame->localScale;
+            glm::vec3 to = frame->localScale();
             to.y = 1.0f;
             Scale(frame, to, kSlide);
         }
@@ -417,7 +417,7 @@ void GameResultScene::CloseAnim() {
     if (auto* rt = CD.get()) AnchorPosX(rt, CDX, kSlide);
     if (auto* s = award_slider.get())
         if (engine::Transform* frame = s->transform()->parent()) {
-            glm::vec3 to = frame->localScale;
+            glm::vec3 to = frame->localScale();
             to.y = 0.0f;
             Scale(frame, to, kSlide);
         }

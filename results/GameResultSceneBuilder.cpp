@@ -142,7 +142,7 @@ void BuildButtons(GameResultScene* scene, Transform* canvas) {
 
 void BuildGiftBar(GameResultScene* scene, Transform* canvas) {
     GameObject* frame = Node("AwardFrame", canvas, {0, -300}, {760, 140});
-    Rect(frame)->localScale = {1.0f, 0.0f, 1.0f};
+    Rect(frame)->SetLocalScale({1.0f, 0.0f, 1.0f});
     Picture(frame, kCard);
     GameObject* bar = Node("AwardSlider", frame->transform(), {0, 0}, {660, 60});
     Rect(bar)->pivot = {0.5f, 0.5f};

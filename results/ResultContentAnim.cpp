@@ -51,7 +51,7 @@ void ResultContentAnim::Anim(int layOut) {
         if (parent) rt->SetParent(parent, false);
         rt->SetSiblingIndex(k);
         rt->anchoredPosition = RowStart(k, Littlex(), rt->rect().width);
-        rt->localScale = glm::vec3(1.0f);
+        rt->SetLocalScale(glm::vec3(1.0f));
         tweenList.push_back(engine::tween::AnchorPosX(rt, kShownX, animTime)
                                 .SetDelay(static_cast<float>(k) * delayTime)
                                 .SetLink(this));

@@ -30,13 +30,13 @@ void ResultMusic::Init(const MusicItem& song) {
     if (auto* b = play.get()) {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([this] { OnPlay(); }, this);
-        b->transform()->localScale = glm::vec3(1.0f);
+        b->transform()->SetLocalScale(glm::vec3(1.0f));
         b->gameObject()->SetActive(false); // the preview is playing
     }
     if (auto* b = pause.get()) {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([this] { OnPause(); }, this);
-        b->transform()->localScale = glm::vec3(1.0f);
+        b->transform()->SetLocalScale(glm::vec3(1.0f));
         b->gameObject()->SetActive(true);
     }
 }

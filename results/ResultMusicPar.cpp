@@ -73,8 +73,8 @@ engine::Routine ResultMusicPar::Build() {
             const bool played = row->PlayCheck() && !next;
             row->gameObject()->SetActive(!played);
             if (played) noshowItem.emplace_back(row);
-            t->localScale = glm::vec3(0.0f);
-            t->localPosition.z = 0.0f;
+            t->SetLocalScale(glm::vec3(0.0f));
+            { glm::vec3 v = t->localPosition(); v.z = 0.0f; t->SetLocalPosition(v); }
         }
         co_await engine::Wait::Frame();
     }
@@ -82,7 +82,7 @@ engine::Routine ResultMusicPar::Build() {
         for (auto& r : showItem)
             if (LittleItem* row = r.get()) row->gameObject()->SetActive(true);
     for (auto& r : showItem)
-        if (LittleItem* row = r.get()) row->transform()->localScale = glm::vec3(1.0f);
+        if (LittleItem* row = r.get()) row->transform()->SetLocalScale(glm::vec3(1.0f));
     if (ResultContentAnim* list = contentAnim.get()) {
         list->littleItemList = showItem;
         list->Anim(1);

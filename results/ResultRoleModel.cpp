@@ -125,8 +125,8 @@ ResultRoleModel::Parts ResultRoleModel::Build() {
     d.DK = Part("DK", t, "Meshes/ResultRole/DK");
     // In the right hand, pointing up and out.
     engine::GameObject* weapons = engine::GameObject::Create("weapons", t);
-    weapons->transform()->localPosition = {0.36f, 0.85f, -0.05f};
-    weapons->transform()->localRotation = glm::angleAxis(glm::radians(-25.0f), vec3(0, 0, 1));
+    weapons->transform()->SetLocalPosition({0.36f, 0.85f, -0.05f});
+    weapons->transform()->SetLocalRotation(glm::angleAxis(glm::radians(-25.0f), vec3(0, 0, 1)));
     for (int i = 0; i < WeaponModels(); ++i) {
         engine::MeshRenderer* model = Part(("weapon" + std::to_string(i)).c_str(), weapons->transform(), kWeapon);
         model->sharedMaterial = WeaponLook(i);

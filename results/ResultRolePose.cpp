@@ -28,7 +28,7 @@ void ResultRolePose::OnDisable() {
 void ResultRolePose::Win() {
     OnDisable();
     engine::Transform* t = transform();
-    const float ground = t->localPosition.y;
+    const float ground = t->localPosition().y;
     auto hop = engine::tween::Sequence::Create(this);
     hop.Append(engine::tween::LocalMoveY(t, ground + kHop, kHopTime).SetEase(engine::tween::Ease::OutQuad));
     hop.Append(engine::tween::LocalMoveY(t, ground, kHopTime).SetEase(engine::tween::Ease::InQuad));

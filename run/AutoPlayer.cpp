@@ -176,9 +176,9 @@ void AutoPlayer::PlayFrame() {
     const float dt = engine::Time::deltaTime();
     const glm::vec3 at = role->transform()->position();
     const float z = at.z + speed * dt;
-    const float zLo = z + box->center.z - box->size.z * 0.5f;
-    const float zHi = z + speed * dt + box->center.z + box->size.z * 0.5f;
-    const float halfWidth = box->size.x * 0.5f;
+    const float zLo = z + box->center().z - box->size().z * 0.5f;
+    const float zHi = z + speed * dt + box->center().z + box->size().z * 0.5f;
+    const float halfWidth = box->size().x * 0.5f;
     const bool clockRuns = LRMoveBlock::RunClockRuns();
 
     window_.clear();
@@ -189,7 +189,7 @@ void AutoPlayer::PlayFrame() {
         // Spawned objects stand straight under an unmoved parent: their
         // local z is their z. Far ahead or behind is nothing to steer for.
         const RootParts& parts = PartsOf(root);
-        const float rootZ = child->localPosition.z;
+        const float rootZ = child->localPosition().z;
         if (!parts.finish && (rootZ < at.z - 5.0f || (rootZ > aimZ + 5.0f && rootZ > zHi + 5.0f))) continue;
         for (const auto& [half, hb] : parts.halves) {
             if (!hb || !half->CanBeHit() || !half->gameObject()->activeInHierarchy()) continue;

@@ -22,9 +22,9 @@ void BlockLook::Apply(engine::Transform* piece, BlockStyle style) {
 
 void BlockLook::ResetPiece(engine::Transform* piece, glm::vec3 localPosition, glm::vec3 scale) {
     if (!piece) return;
-    piece->localPosition = localPosition;
-    piece->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    piece->localScale = scale;
+    piece->SetLocalPosition(localPosition);
+    piece->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    piece->SetLocalScale(scale);
 }
 
 engine::Transform* BlockLook::RootOf(engine::Transform* t) {

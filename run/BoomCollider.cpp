@@ -2,6 +2,7 @@
 
 #include "engine/core/ShutdownHook.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/device/Device.h"
 #include "foundation/ConfigCenter.h"
@@ -17,12 +18,12 @@
 #include "foundation/analytics/EnumDotData.h"
 
 namespace {
-// The frame of the last heart a bomb took: two bombs touched in one contact
+// The contact pass of the last heart a bomb took: two bombs touched in one
 // pass cost one heart.
-int& LastHurtFrame() {
-    static int frame = -1;
-    static const engine::ShutdownHook hook([] { frame = -1; });
-    return frame;
+std::uint64_t& LastHurtPass() {
+    static std::uint64_t pass = 0;
+    static const engine::ShutdownHook hook([] { pass = 0; });
+    return pass;
 }
 } // namespace
 
@@ -46,7 +47,7 @@ void BoomCollider::Init(BlockStyle style) {
     isRotate = style == BlockStyle::normal_boom;
     if (look) look->SetActive(true);
     if (isRotate) {
-        transform()->localPosition = glm::vec3(0.0f);
+        transform()->SetLocalPosition(glm::vec3(0.0f));
         transform()->SetLocalEulerAngles({90, 0, 0});
     }
 }
@@ -55,7 +56,7 @@ void BoomCollider::Update() {
     indexCount += 1;
     if (isRotate) {
         engine::Transform* t = transform();
-        t->localRotation = t->localRotation * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 0, 1));
+        t->SetLocalRotation(t->localRotation() * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 0, 1)));
     }
     if (indexCount % 100 == 0) {
         Role* role = Role::Instance();
@@ -88,9 +89,9 @@ void BoomCollider::Hurt() {
     ConfigCenter* config = ConfigCenter::Instance();
     PlayerCenter* player = PlayerCenter::Instance();
     if (!config || !player) return;
-    if (LastHurtFrame() == engine::Time::frameCount()) return;
+    if (LastHurtPass() == engine::Physics::PassCount()) return;
     if (player->hp <= 0) return;
-    LastHurtFrame() = engine::Time::frameCount();
+    LastHurtPass() = engine::Physics::PassCount();
     if (config->IsHitEffict())
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EnumSound::boom, 0.4f, false);
     if (config->IsVibration()) engine::Device::Vibrate(40, -1);

@@ -73,8 +73,8 @@ void CoinGameBox::FlyIcon() {
     auto* canvasRect = dynamic_cast<engine::ui::RectTransform*>(target->transform());
     if (!rect || !canvasRect) return;
     rect->SetParent(target->transform(), false);
-    rect->localScale = glm::vec3(1.0f);
-    rect->localPosition = glm::vec3(0.0f);
+    rect->SetLocalScale(glm::vec3(1.0f));
+    rect->SetLocalPosition(glm::vec3(0.0f));
     const glm::vec3 screen = camera->WorldToScreenPoint(transform()->position());
     localPoint = canvasRect->ScreenToLocal({screen.x, screen.y});
     const float w = static_cast<float>(engine::SystemInfo::screenWidth());

@@ -7,7 +7,7 @@
 #include "foundation/EventCenter.h"
 
 void FloatCube::Awake() {
-    startY = transform()->localPosition.y;
+    startY = transform()->localPosition().y;
     floatY = startY + engine::Random::Range(0.5f, 1.0f);
     AddEvent();
 }

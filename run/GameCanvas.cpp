@@ -160,7 +160,7 @@ void BuildTopBar(GameObject* page) {
     bar->back = MakeButton("back", t, Sign("<"), {bar->backwai, -80}, {110, 110}, kGrey, {0.0f, 1.0f});
     engine::ui::Text* best = Words(Node("highScore", t, {-120, -80}, {300, 70}), "", 40);
     Rect(best->gameObject())->anchorMin = Rect(best->gameObject())->anchorMax = {1.0f, 1.0f};
-    best->transform()->localScale = glm::vec3(0.0f);
+    best->transform()->SetLocalScale(glm::vec3(0.0f));
     bar->highScore = best;
     GameObject* view = Node("viewRectMusic", t, {0, bar->namewai}, {520, 70}, {0.5f, 1.0f});
     view->AddComponent<engine::ui::RectMask2D>();
@@ -185,7 +185,7 @@ tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     start->addHP = MakeButton("addHP", adhpp->transform(), Sign("+2"), {0, 0}, kSideButton);
 
     GameObject* tipss = Node("tipss", t, {0, -420}, kHint);
-    tipss->transform()->localScale = glm::vec3(0.0f);
+    tipss->transform()->SetLocalScale(glm::vec3(0.0f));
     start->tipss = Rect(tipss);
     GameObject* hintGo = Node("tips", tipss->transform(), {0, 0}, kHint);
     Picture(hintGo, {1.0f, 1.0f, 1.0f, 0.15f}, true);
@@ -226,7 +226,7 @@ void BuildRevivePage(GameObject* page) {
     revive->tipss = Rect(title);
 
     GameObject* adss = Node("adss", t, {0, -250}, kWideButton);
-    adss->transform()->localScale = glm::vec3(0.0f);
+    adss->transform()->SetLocalScale(glm::vec3(0.0f));
     revive->adss = Rect(adss);
     engine::ui::Button* cont = MakeButton("adunlock", adss->transform(), {}, {0, 0}, kWideButton);
     GameObject* contText = engine::ui::CreateUI("Text", cont->transform());
@@ -237,12 +237,12 @@ void BuildRevivePage(GameObject* page) {
     revive->adunlock = cont;
 
     GameObject* backs = Node("backs", t, {0, -450}, {300, 100});
-    backs->transform()->localScale = glm::vec3(0.0f);
+    backs->transform()->SetLocalScale(glm::vec3(0.0f));
     revive->backs = Rect(backs);
     revive->back = MakeButton("back", backs->transform(), Key("Game_Revive_No"), {0, 0}, {300, 100}, kGrey);
 
     GameObject* circles = Node("circles", t, {0, 150}, {360, 360});
-    circles->transform()->localScale = glm::vec3(0.0f);
+    circles->transform()->SetLocalScale(glm::vec3(0.0f));
     auto* ring = Picture(Node("circle", circles->transform(), {0, 0}, {360, 360}), kCyan);
     ring->type = engine::ui::Image::Type::Filled;
     revive->circles = Rect(circles);
@@ -326,7 +326,7 @@ GameUI* BuildHud(GameObject* page) {
 
     GameObject* hearts = Node("hppar", t, {40, -280}, {360, 80}, {0.0f, 1.0f});
     Rect(hearts)->pivot = {0.0f, 0.5f};
-    hearts->transform()->localScale = glm::vec3(0.0f);
+    hearts->transform()->SetLocalScale(glm::vec3(0.0f));
     hearts->AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 8.0f;
     auto* heartsBar = hearts->AddComponent<HPPar>();
     heartsBar->hpPrefab = HeartTemplate();
@@ -428,10 +428,10 @@ void BuildPausePage(GameObject* page) {
     auto* pause = page->AddComponent<PuaseUI>();
     GameObject* text = Node("text", t, {0, 300}, {800, 140});
     Said(text, "Game_Paused", 72);
-    text->transform()->localScale = glm::vec3(0.0f);
+    text->transform()->SetLocalScale(glm::vec3(0.0f));
     pause->text = Rect(text);
     GameObject* resumert = Node("resumert", t, {0, -50}, kWideButton);
-    resumert->transform()->localScale = glm::vec3(0.0f);
+    resumert->transform()->SetLocalScale(glm::vec3(0.0f));
     pause->resumert = Rect(resumert);
     pause->resume = MakeButton("resume", resumert->transform(), Key("Game_Resume"), {0, 0}, kWideButton);
     pause->stop = MakeButton("stop", t, Key("Game_End_Run"), {0, -260}, kWideButton, kGrey);

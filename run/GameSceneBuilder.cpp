@@ -56,22 +56,22 @@ namespace {
 
 GameObject* Node(const std::string& name, Transform* parent, glm::vec3 local = glm::vec3(0.0f)) {
     GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = local;
+    go->transform()->SetLocalPosition(local);
     return go;
 }
 
 engine::BoxCollider* Trigger(GameObject* go, glm::vec3 size, glm::vec3 center = glm::vec3(0.0f)) {
     auto* box = go->AddComponent<engine::BoxCollider>();
-    box->isTrigger = true;
-    box->size = size;
-    box->center = center;
+    box->SetIsTrigger(true);
+    box->SetSize(size);
+    box->SetCenter(center);
     return box;
 }
 
 // A block piece at the blocks' scale; with a box, the box is given in world units.
 GameObject* Piece(const std::string& name, Transform* parent, glm::vec3 local, bool withBox) {
     GameObject* go = Node(name, parent, local);
-    go->transform()->localScale = glm::vec3(L::kPieceScale);
+    go->transform()->SetLocalScale(glm::vec3(L::kPieceScale));
     if (withBox) Trigger(go, L::kHalfBox / L::kPieceScale);
     return go;
 }
@@ -205,14 +205,14 @@ GameObject* BuildPlayer(GameScriptNodeManager& registry) {
     GameObject* player = GameObject::Create("Player");
     player->tag = "Player";
     Transform* t = player->transform();
-    t->localPosition = L::kPlayerStart;
+    t->SetLocalPosition(L::kPlayerStart);
     t->SetLocalEulerAngles(L::kPlayerStartEuler);
     player->AddComponent<engine::Rigidbody>();
     auto* box = Trigger(player, {2.0f, 4.0f, 1.5f}, {0.0f, 2.0f, 0.0f});
     auto* anim = player->AddComponent<engine::Animator>();
     auto* role = player->AddComponent<Role>();
-    box->size = role->normolsize;
-    box->center = role->normolcenter;
+    box->SetSize(role->normolsize);
+    box->SetCenter(role->normolcenter);
     role->anim = anim;
     GameObject* sword = Node("kadrim", t);
     role->kadrim = sword->AddComponent<engine::ParticleSystem>();
@@ -331,7 +331,7 @@ void Build() {
 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
-    camera->transform()->localPosition = L::kCameraStart;
+    camera->transform()->SetLocalPosition(L::kCameraStart);
     camera->transform()->SetLocalEulerAngles(L::kCameraStartEuler);
     camera->AddComponent<engine::Camera>();
     auto* follow = camera->AddComponent<CameraWith>();

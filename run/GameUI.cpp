@@ -127,7 +127,7 @@ void GameUI::Start() {
 void GameUI::OnOpen() {
     if (auto* hearts = hppar.get()) {
         if (!hearts->gameObject()->activeSelf()) hearts->gameObject()->SetActive(true);
-        hearts->localScale = glm::vec3(0.0f);
+        hearts->SetLocalScale(glm::vec3(0.0f));
         engine::tween::Scale(hearts, 1.0f, kSlide);
     }
     if (auto* button = puase.get()) button->gameObject()->SetActive(true);
@@ -138,7 +138,7 @@ void GameUI::OnOpen() {
 
 void GameUI::OnClose() {
     if (auto* hearts = hppar.get()) {
-        hearts->localScale = glm::vec3(1.0f);
+        hearts->SetLocalScale(glm::vec3(1.0f));
         engine::tween::Scale(hearts, 0.0f, kSlide);
     }
     if (auto* button = puase.get()) button->gameObject()->SetActive(false);
@@ -249,7 +249,7 @@ void GameUI::CoinGetInGame() {
     CancelInvoke("CloseCoin");
     engine::ui::RectTransform* counter = coin.get();
     if (!counter) return;
-    if (engine::Transform* bg = counter->Find("coinbg")) bg->localScale = glm::vec3(kCoinPopScale);
+    if (engine::Transform* bg = counter->Find("coinbg")) bg->SetLocalScale(glm::vec3(kCoinPopScale));
     coinPop_.Restart();
     if (engine::Transform* t = counter->Find("Text"))
         if (auto* text = t->gameObject()->GetComponent<engine::ui::Text>()) text->text = "+" + std::to_string(GetCoinNum);

@@ -15,8 +15,8 @@ void HPPar::AddHeart() {
     engine::GameObject* heart = hpPrefab ? engine::Instantiate(*hpPrefab, transform())
                                          : engine::ui::CreateUI("hp", transform());
     engine::Transform* t = heart->transform();
-    t->localPosition = glm::vec3(0.0f);
-    t->localScale = glm::vec3(1.0f);
+    t->SetLocalPosition(glm::vec3(0.0f));
+    t->SetLocalScale(glm::vec3(1.0f));
     if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(t)) rt->sizeDelta = {32, 32};
     engine::Animator* a = heart->GetOrAddComponent<engine::Animator>();
     hpAnims.push_back(a);
@@ -61,8 +61,8 @@ void HPPar::Init(const std::any& arg) {
         hp = player->hp;
         for (int i = 0; i < *n; ++i) {
             AddHeart();
-            glm::vec3 p = hpAnims.back()->transform()->localPosition;
-            hpAnims.back()->transform()->localPosition = {p.x, p.y, 0.0f};
+            glm::vec3 p = hpAnims.back()->transform()->localPosition();
+            hpAnims.back()->transform()->SetLocalPosition({p.x, p.y, 0.0f});
         }
     }
 }

@@ -109,7 +109,7 @@ void LRoffset::Anim() {
     engine::Transform* holder = transform()->GetChild(1);
     if (holder->childCount() == 0) return;
     engine::Transform* button = holder->GetChild(0);
-    button->localScale = glm::vec3(0.0f);
+    button->SetLocalScale(glm::vec3(0.0f));
     engine::tween::Scale(button, 1.0f, 0.15f).SetDelay(0.15f);
 }
 

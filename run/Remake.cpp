@@ -45,11 +45,11 @@ engine::tween::Tween ScaleReal(engine::ui::RectTransform* rect, float to) {
 }
 
 void ScaleNow(const engine::Ref<engine::ui::RectTransform>& rect, float to) {
-    if (auto* rt = rect.get()) rt->localScale = glm::vec3(to);
+    if (auto* rt = rect.get()) rt->SetLocalScale(glm::vec3(to));
 }
 
 void ScaleNow(const engine::Ref<engine::ui::Text>& text, float to) {
-    if (auto* t = text.get()) t->transform()->localScale = glm::vec3(to);
+    if (auto* t = text.get()) t->transform()->SetLocalScale(glm::vec3(to));
 }
 } // namespace
 

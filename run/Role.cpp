@@ -145,9 +145,9 @@ void Role::Update() {
     engine::Transform* t = transform();
     if (isGame && !isPause) {
         if (anim) anim->SetFloat(kSpeedParam, player_die);
-        glm::vec3 p = t->localPosition;
+        glm::vec3 p = t->localPosition();
         p.z += engine::Time::deltaTime() * player_speed * player_die;
-        t->localPosition = p;
+        t->SetLocalPosition(p);
     }
     MusicCenter* music = MusicCenter::Instance();
     ConfigCenter* config = ConfigCenter::Instance();
@@ -273,8 +273,8 @@ void Role::OnUseSkill(const std::any& arg) {
             kadrimsorce->Stop();
         }
         if (engine::BoxCollider* box = Mybox()) {
-            box->size = skillsize;
-            box->center = skillcenter;
+            box->SetSize(skillsize);
+            box->SetCenter(skillcenter);
         }
         if (kadrim) {
             kadrim->Clear();
@@ -309,8 +309,8 @@ void Role::CancelSkillRestart() {
 void Role::StartSkill() {
     if (kadrimsorce) kadrimsorce->Play();
     if (engine::BoxCollider* box = Mybox()) {
-        box->size = skillsize;
-        box->center = skillcenter;
+        box->SetSize(skillsize);
+        box->SetCenter(skillcenter);
     }
     if (kadrim) kadrim->Play();
     isSkill = true;
@@ -340,8 +340,8 @@ void Role::EndSkillPose() {
         kadrim->Stop();
     }
     if (engine::BoxCollider* box = Mybox()) {
-        box->size = normolsize;
-        box->center = normolcenter;
+        box->SetSize(normolsize);
+        box->SetCenter(normolcenter);
     }
     isSkill = false;
 }

@@ -12,7 +12,7 @@ void ScreeVibration::TakeCycleCount() {
 
 void ScreeVibration::RestorePose() {
     if (!poseTaken_) return;
-    transform()->localPosition = startPosition;
+    transform()->SetLocalPosition(startPosition);
     transform()->SetLocalEulerAngles(startAngles);
 }
 
@@ -20,7 +20,7 @@ void ScreeVibration::OnEnable() {
     currentTime = 0;
     curCycle = 0;
     curAngleShake = angleShake;
-    startPosition = transform()->localPosition;
+    startPosition = transform()->localPosition();
     startAngles = transform()->localEulerAngles();
     poseTaken_ = true;
     TakeCycleCount();

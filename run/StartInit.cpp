@@ -143,7 +143,7 @@ void StartInit::OnAdvertHearts() {
     engine::ui::RectTransform* bar = hppar.get();
     if (bar) bar->gameObject()->SetActive(true);
     EventCenter::Dispatch(EventEnum::HPUI, std::any(2));
-    if (bar) bar->localScale = glm::vec3(1.0f);
+    if (bar) bar->SetLocalScale(glm::vec3(1.0f));
     if (auto* icon = hpAddAnim.get()) {
         icon->gameObject()->SetActive(true);
         const float rise = kHeartsFlyRise * static_cast<float>(engine::SystemInfo::screenHeight()) /
@@ -155,7 +155,7 @@ void StartInit::OnAdvertHearts() {
         engine::tween::AnchorPos(icon, to, kHeartsFly).OnComplete([iconRef, barRef, self] {
             if (auto* i = iconRef.get()) i->gameObject()->SetActive(false);
             if (auto* me = self.get())
-                me->Invoke("HideHearts", [barRef] { if (auto* b = barRef.get()) b->localScale = glm::vec3(0.0f); }, 0.1);
+                me->Invoke("HideHearts", [barRef] { if (auto* b = barRef.get()) b->SetLocalScale(glm::vec3(0.0f)); }, 0.1);
         });
     }
     if (auto* button = addHP.get()) {

@@ -112,9 +112,9 @@ bool TopPar::PlaceName() {
     const float viewWidth = view->sizeDelta.x;
     if (textWidth < 1.0f) return false;
     if (textWidth <= viewWidth) {
-        text->localPosition.x = -textWidth / 2.0f;
+        { glm::vec3 v = text->localPosition(); v.x = -textWidth / 2.0f; text->SetLocalPosition(v); }
     } else {
-        text->localPosition.x = -viewWidth / 2.0f;
+        { glm::vec3 v = text->localPosition(); v.x = -viewWidth / 2.0f; text->SetLocalPosition(v); }
         LeftPos.x = -viewWidth / 2.0f - textWidth - kNameGap;
         RightPos.x = viewWidth / 2.0f;
     }
@@ -127,6 +127,6 @@ void TopPar::Update() {
     engine::ui::RectTransform* text = rectMusicName.get();
     engine::ui::RectTransform* view = viewRectMusic.get();
     if (!isAllowStartRectMusicAnim || !text || !view || text->sizeDelta.x <= view->sizeDelta.x) return;
-    text->localPosition.x -= animSpeed * engine::Time::deltaTime();
-    if (text->localPosition.x <= LeftPos.x) text->localPosition.x = RightPos.x;
+    text->SetLocalPosition(text->localPosition() - glm::vec3(animSpeed * engine::Time::deltaTime(), 0.0f, 0.0f));
+    if (text->localPosition().x <= LeftPos.x) { glm::vec3 v = text->localPosition(); v.x = RightPos.x; text->SetLocalPosition(v); }
 }

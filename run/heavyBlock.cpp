@@ -11,8 +11,8 @@ void heavyBlock::InitStyle(BlockStyle style) {
 }
 
 void heavyBlock::Init() {
-    if (L1) L1->localPosition = l11;
-    if (L2) L2->localPosition = l22;
+    if (L1) L1->SetLocalPosition(l11);
+    if (L2) L2->SetLocalPosition(l22);
     for (auto* piece : {ligoneL.get(), ligoneR.get(), ligtwoL.get(), ligtwoR.get()})
         BlockLook::ResetPiece(piece, LRPOS, sca);
     if (Textruelightl) Textruelightl->SetActive(false);

@@ -5,8 +5,8 @@
 void lightBlock::Record() {
     if (recorded_) return;
     recorded_ = true;
-    if (cubeL) oldPosL = cubeL->localPosition;
-    if (cubeR) oldPosR = cubeR->localPosition;
+    if (cubeL) oldPosL = cubeL->localPosition();
+    if (cubeR) oldPosR = cubeR->localPosition();
 }
 
 void lightBlock::Start() { Record(); }

@@ -24,7 +24,7 @@ void SendLoading(const std::string& value) {
 }
 
 void Spin(engine::Transform* t, float degrees) {
-    if (t) t->localRotation = t->localRotation * glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
+    if (t) t->SetLocalRotation(t->localRotation() * glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 } // namespace
 
@@ -126,7 +126,7 @@ void LoadingAD::ShowNoAD() {
             rt->sizeDelta = glm::vec2(0.0f);
             rt->anchoredPosition = glm::vec2(0.0f);
         }
-        panel->transform()->localScale = glm::vec3(1.0f);
+        panel->transform()->SetLocalScale(glm::vec3(1.0f));
         NOAD = panel;
     }
     NOAD->SetActive(true);

@@ -46,12 +46,12 @@ void OpenAD::OpenADUI() {
             return;
         }
         prompt = engine::Instantiate(*adUI, parent);
-        prompt->transform()->localPosition = glm::vec3(0.0f);
+        prompt->transform()->SetLocalPosition(glm::vec3(0.0f));
         if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(prompt->transform())) {
             rt->anchoredPosition = glm::vec2(0.0f);
             rt->sizeDelta = glm::vec2(0.0f);
         }
-        prompt->transform()->localScale = glm::vec3(1.0f);
+        prompt->transform()->SetLocalScale(glm::vec3(1.0f));
     }
     ad = prompt;
     close = ButtonAt(prompt, "non");

@@ -70,7 +70,7 @@ void PelmoSdkToast::Animate(float t) {
         alpha = std::clamp(1.0f - (t - (Duration + FADE_TIME)) / FADE_HIDE_TIME, 0.0f, 1.0f);
     }
     if (auto* group = CanvasGroup.get()) group->alpha = alpha;
-    if (auto* rect = RectToast.get()) rect->localScale = glm::vec3(scale);
+    if (auto* rect = RectToast.get()) rect->SetLocalScale(glm::vec3(scale));
 }
 
 engine::Ref<PelmoSdkToast>& PelmoSdkToast::Shared(const std::string& kind) {

@@ -79,7 +79,7 @@ void BuildNetErrPanel(GameObject& root) {
     // The dimmed backdrop is part of the dialog, so a closed panel (its
     // dialog scaled to nothing) leaves the screen under it as it is.
     GameObject* dialog = Box("Dialog", root.transform(), {0, 0}, kScreen);
-    dialog->transform()->localScale = glm::vec3(0.0f); // hidden until the panel opens
+    dialog->transform()->SetLocalScale(glm::vec3(0.0f)); // hidden until the panel opens
     dialog->AddComponent<ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
     Box("Bg", dialog->transform(), {0, 0}, {860, 520})->AddComponent<ui::Image>()->color = {0.15f, 0.14f, 0.3f, 1.0f};
     Label("Title", dialog->transform(), {0, 140}, "Network error", 48);
@@ -119,7 +119,7 @@ void BuildLoadGameScene() {
     GameObject* overlay = Box("NetERR", canvas->transform(), {0, 0}, kScreen);
     overlay->AddComponent<ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
     GameObject* dialog = Box("Dialog", overlay->transform(), {0, 0}, {860, 520});
-    dialog->transform()->localScale = glm::vec3(0.0f);
+    dialog->transform()->SetLocalScale(glm::vec3(0.0f));
     dialog->AddComponent<ui::Image>()->color = {0.15f, 0.14f, 0.3f, 1.0f};
     Label("Tip", dialog->transform(), {0, 100}, "The song could not be loaded.", 36);
     GameObject* retry = Box("NetRetry", dialog->transform(), {0, -150}, {360, 110});

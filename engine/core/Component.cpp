@@ -16,7 +16,10 @@ Transform* Component::transform() const { return gameObject_ ? gameObject_->tran
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_) gameObject_->transform()->MarkTreeChanged();
+    if (gameObject_) {
+        gameObject_->transform()->MarkTreeChanged();
+        gameObject_->transform()->MarkChanged();
+    }
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (World::Get().SetLive(this, enabled)) {
         if (enabled)

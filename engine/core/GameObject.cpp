@@ -44,6 +44,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    transform_->MarkChanged();
     if (active)
         World::Get().Activate(this);
     else

@@ -14,9 +14,50 @@ std::uint64_t NextTreeStamp() {
     static std::uint64_t last = 0;
     return ++last;
 }
+
+// Never destroyed: transforms still alive at process exit leave it.
+std::vector<Transform*>& ChangeQueue() {
+    static auto* queue = new std::vector<Transform*>;
+    return *queue;
+}
 } // namespace
 
 Transform::Transform() : treeStamp_(NextTreeStamp()) {}
+
+Transform::~Transform() {
+    if (queued_) std::erase(ChangeQueue(), this);
+}
+
+void Transform::MarkChanged() {
+    if (!watched_ || queued_) return;
+    queued_ = true;
+    ChangeQueue().push_back(this);
+}
+
+void Transform::TakeChanged(std::vector<Transform*>& out) {
+    auto& queue = ChangeQueue();
+    for (Transform* t : queue) t->queued_ = false;
+    out.insert(out.end(), queue.begin(), queue.end());
+    queue.clear();
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (rotation == localRotation_) return;
+    localRotation_ = rotation;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    MarkChanged();
+}
 
 std::uint64_t Transform::TreeStamp() const {
     const Transform* t = this;
@@ -56,6 +97,7 @@ void Transform::SetAsFirstSibling() {
 void Transform::DetachFromParent() {
     if (!parent_) return;
     MarkTreeChanged(); // the tree it leaves
+    MarkChanged();
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     parent_ = nullptr;
@@ -74,6 +116,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_ = parent;
         parent->children_.push_back(this);
         MarkTreeChanged();
+        MarkChanged();
         World::Get().MoveToScene(gameObject(), parent->gameObject()->scene());
     }
     if (worldPositionStays) {
@@ -117,30 +160,30 @@ std::string Transform::Path() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    return parent_ ? glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    SetLocalPosition(parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorldMatrix()) * glm::vec4(world, 1.0f)) : world);
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
+glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));

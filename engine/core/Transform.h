@@ -14,6 +14,7 @@ namespace engine {
 class Transform : public Component {
 public:
     Transform();
+    ~Transform() override;
     bool WantsFrameSteps() const override { return false; }
 
     Transform* parent() const { return parent_; }
@@ -42,9 +43,26 @@ public:
     // Marks the tree this transform is in as changed.
     void MarkTreeChanged();
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    // Set through the setters only, so that what keeps things derived from a
+    // transform (the contact pass) hears of every change.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& position);
+    const glm::quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& rotation);
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& scale);
+
+    // Change marks for a system that keeps what it derived from transforms
+    // (the contact pass keeps its colliders' boxes), so that what did not
+    // change costs it nothing. It watches the transforms it read; a watched
+    // transform that changes goes on one queue until TakeChanged: a new local
+    // value, a new parent, its object switched on or off, a component of its
+    // object enabled or disabled, a destroy asked for. The change may concern
+    // everything under the transform as well.
+    void Watch() { watched_ = true; }
+    bool watched() const { return watched_; }
+    void MarkChanged();
+    static void TakeChanged(std::vector<Transform*>& out);
 
     glm::mat4 LocalToWorldMatrix() const;
     glm::vec3 position() const;
@@ -65,6 +83,11 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t treeStamp_; // read at the root only
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    bool watched_ = false;
+    bool queued_ = false; // on the change queue
 };
 
 } // namespace engine

@@ -166,6 +166,7 @@ void World::QueueDestroy(Object* object) {
     if (object->destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         go->transform_->MarkTreeChanged();
+        go->transform_->MarkChanged();
         std::vector<GameObject*> tree;
         CollectSubtree(go, tree);
         for (GameObject* g : tree) {
@@ -177,7 +178,10 @@ void World::QueueDestroy(Object* object) {
         return;
     } else {
         object->destroying_ = true;
-        if (auto* c = dynamic_cast<Component*>(object); c && c->gameObject()) c->gameObject()->transform_->MarkTreeChanged();
+        if (auto* c = dynamic_cast<Component*>(object); c && c->gameObject()) {
+            c->gameObject()->transform_->MarkTreeChanged();
+            c->gameObject()->transform_->MarkChanged();
+        }
     }
     destroyQueue_.push_back(object->Id());
 }

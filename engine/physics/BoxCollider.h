@@ -10,10 +10,16 @@ namespace engine {
 // contacts of the box go on (see Physics).
 class BoxCollider : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
+    const glm::vec3& center() const { return center_; }
+    void SetCenter(const glm::vec3& center);
+    const glm::vec3& size() const { return size_; }
+    void SetSize(const glm::vec3& size);
 
     Bounds localBounds() const override;
+
+private:
+    glm::vec3 center_{0.0f};
+    glm::vec3 size_{1.0f};
 };
 
 } // namespace engine

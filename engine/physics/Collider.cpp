@@ -11,6 +11,14 @@ Collider::Collider() : creationIndex_(Physics::Register(this)) {}
 
 Collider::~Collider() { Physics::Unregister(this); }
 
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    VolumeChanged();
+}
+
+void Collider::VolumeChanged() { Physics::Queue(this); }
+
 Bounds Collider::bounds() const {
     const Bounds local = localBounds();
     const glm::vec3 center = local.center();

@@ -15,16 +15,21 @@ class Rigidbody;
 class Transform;
 
 // Base of the collision volumes. Only live colliders (enabled, on an object
-// active in the hierarchy) take part in the contact pass; see Physics.
+// active in the hierarchy) take part in the contact pass; see Physics. The
+// pass reads a collider again only when something it depends on changed:
+// its transform or one above it (Transform's change marks), its switches,
+// its volume, the set of rigidbodies.
 class Collider : public Component {
 public:
     Collider();
     ~Collider() override;
     bool WantsFrameSteps() const override { return false; }
 
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
 
-    // The volume in the object's local space; any of it may change at any time.
+    // The volume in the object's local space. A kind of collider calls
+    // VolumeChanged whenever what this returns changes.
     virtual Bounds localBounds() const = 0;
     // The world-axis-aligned box that encloses the volume placed by the
     // Transform: exact without rotation and for quarter turns, slightly
@@ -41,9 +46,14 @@ public:
     const std::string& tag() const;
     Transform* parent() const;
 
+protected:
+    // Tells the contact pass to read this collider again.
+    void VolumeChanged();
+
 private:
     friend class Physics;
     friend struct PhysicsPass;
+    bool isTrigger_ = false;
 
     // What the contact pass saw of this collider last time; a collider whose
     // inputs all read the same keeps its box, its body and its contacts.
@@ -60,11 +70,12 @@ private:
         Bounds box;
         Rigidbody* body = nullptr;
         std::uint64_t bodyEpoch = 0;
+        std::uint64_t changedPass = 0; // the pass that last found it changed
         bool fresh = true; // never seen by a pass
+        bool queued = true; // to be read again by the next pass (a new one is)
         bool live = false;
         bool trigger = false;
         bool active = false; // object active in the hierarchy when the pass began
-        bool changed = false;
         bool swept = false; // in the sweep list
     };
 

@@ -45,9 +45,16 @@ struct PhysicsPass {
         std::vector<Pair> contacts; // sorted
         std::uint64_t nextIndex = 1;
         std::uint64_t bodyEpoch = 1;
+        std::uint64_t seenEpoch = 0; // the body epoch the last pass read
+        std::uint64_t pass = 0;
         bool simulating = false;
+        bool readAll = true; // Clear: every collider is read again
+        float longest = 0;   // the longest z extent in the sweep
+        // Colliders to read again in the next pass (Seen::queued).
+        std::vector<Collider*> queued;
         // Buffers kept between passes.
-        std::vector<Collider*> changed;
+        std::vector<Collider*> reading, changed;
+        std::vector<Transform*> moved;
         std::vector<Swept> entering, merged;
         std::vector<Pair> found, previous, exits;
         bool cleared = false; // Clear was called by a callback of the pass
@@ -68,6 +75,24 @@ struct PhysicsPass {
     }
 
     static Collider::Seen& Seen(Collider* c) { return c->seen_; }
+
+    static void Queue(Collider* c) {
+        if (Seen(c).queued) return;
+        Seen(c).queued = true;
+        S().queued.push_back(c);
+    }
+
+    // A marked transform may have moved or switched everything under it: its
+    // colliders and those below, down the transforms a collider's chain
+    // passes through (the others hold none that a pass has read).
+    static void QueueUnder(Transform* t) {
+        for (auto& c : t->gameObject()->Components())
+            if (auto* collider = dynamic_cast<Collider*>(c.get())) Queue(collider);
+        for (Transform* child : t->children())
+            if (child->watched()) QueueUnder(child);
+    }
+
+    static bool Changed(const Collider* c) { return c->seen_.changedPass == S().pass; }
 
     static Collider* Lookup(std::uint64_t index) {
         auto& list = S().colliders;
@@ -97,9 +122,10 @@ struct PhysicsPass {
     static bool SameBox(const Bounds& a, const Bounds& b) { return a.min == b.min && a.max == b.max; }
 
     // Reads what the collider's contacts depend on and notes whether any of it
-    // differs from the last pass. Only a collider that moved (any transform up
-    // its chain, its own box) has its world box rebuilt, and only one whose
-    // chain or the set of bodies changed looks for its body again.
+    // differs from what the pass that last read it saw. Only a collider that
+    // moved (any transform up its chain, its own box) has its world box
+    // rebuilt, and only one whose chain or the set of bodies changed looks for
+    // its body again. The transforms of its chain are watched from then on.
     static void Refresh(Collider* c, std::uint64_t epoch) {
         Collider::Seen& s = Seen(c);
         const bool wasLive = s.live;
@@ -113,7 +139,8 @@ struct PhysicsPass {
             active = true;
             std::size_t depth = 0;
             for (Transform* t = c->transform(); t; t = t->parent(), ++depth) {
-                const Collider::Level now{t->Id(), t->localPosition, t->localRotation, t->localScale,
+                t->Watch();
+                const Collider::Level now{t->Id(), t->localPosition(), t->localRotation(), t->localScale(),
                                           t->gameObject()->activeSelf()};
                 active = active && now.active;
                 if (depth == s.chain.size()) {
@@ -142,13 +169,14 @@ struct PhysicsPass {
                     s.body = Rigidbody::AttachedTo(c->gameObject());
                     s.bodyEpoch = epoch;
                 }
-                s.trigger = c->isTrigger;
+                s.trigger = c->isTrigger();
             }
         }
         s.active = active;
         s.live = live;
-        s.changed = s.fresh || live != wasLive ||
-                    (live && (!SameBox(oldBox, s.box) || oldBody != s.body || oldTrigger != s.trigger));
+        if (s.fresh || live != wasLive ||
+            (live && (!SameBox(oldBox, s.box) || oldBody != s.body || oldTrigger != s.trigger)))
+            s.changedPass = S().pass;
         s.fresh = false;
     }
 
@@ -216,13 +244,12 @@ struct PhysicsPass {
     // Everything that did not change keeps its contacts; each changed
     // collider is tested against its neighbours along z.
     static void FindContacts(State& s) {
-        float longest = 0; // the longest z extent in the sweep bounds the search back
-        for (const Swept& e : s.sweep) longest = std::max(longest, e.box.max.z - e.box.min.z);
+        const float longest = s.longest; // bounds the search back
         s.found.clear();
         for (const Pair& p : s.previous) {
             Collider* a = Lookup(p.a);
             Collider* b = Lookup(p.b);
-            if (a && b && !Seen(a).changed && !Seen(b).changed) s.found.push_back(p);
+            if (a && b && !Changed(a) && !Changed(b)) s.found.push_back(p);
         }
         // The changed ones come in z order, so where the search starts only
         // moves forward.
@@ -254,12 +281,14 @@ struct PhysicsPass {
             if (Seen(c).swept) s.entering.push_back({Seen(c).box, c->creationIndex(), c});
         }
         std::sort(s.entering.begin(), s.entering.end());
-        std::erase_if(s.sweep, [](const Swept& e) { return !e.collider || e.collider->seen_.changed; });
+        std::erase_if(s.sweep, [](const Swept& e) { return !e.collider || Changed(e.collider); });
         s.merged.clear();
         std::merge(s.sweep.begin(), s.sweep.end(), s.entering.begin(), s.entering.end(),
                    std::back_inserter(s.merged));
         s.sweep.swap(s.merged);
         s.holes = false;
+        s.longest = 0;
+        for (const Swept& e : s.sweep) s.longest = std::max(s.longest, e.box.max.z - e.box.min.z);
     }
 
     static void Simulate() {
@@ -275,12 +304,29 @@ struct PhysicsPass {
             }
         } done{s};
 
-        s.changed.clear();
-        for (Collider* c : s.colliders) {
-            Refresh(c, s.bodyEpoch);
-            if (Seen(c).changed) s.changed.push_back(c);
+        ++s.pass;
+        if (s.readAll || s.seenEpoch != s.bodyEpoch) {
+            // A body made or gone may be any collider's: all are read again.
+            for (Collider* c : s.colliders) Queue(c);
+            s.readAll = false;
+            s.seenEpoch = s.bodyEpoch;
         }
-        RebuildSweep(s);
+        s.moved.clear();
+        Transform::TakeChanged(s.moved);
+        for (Transform* t : s.moved) QueueUnder(t);
+        // Reading calls no handler, so nothing is made or destroyed meanwhile.
+        s.reading.swap(s.queued);
+        s.queued.clear();
+        s.changed.clear();
+        for (Collider* c : s.reading) {
+            Seen(c).queued = false;
+            Refresh(c, s.bodyEpoch);
+            if (Changed(c)) s.changed.push_back(c);
+        }
+        if (!s.changed.empty())
+            RebuildSweep(s);
+        else
+            s.entering.clear();
         s.previous.swap(s.contacts);
         s.contacts.clear();
         FindContacts(s);
@@ -303,6 +349,7 @@ struct PhysicsPass {
         auto it = std::lower_bound(list.begin(), list.end(), c->creationIndex(),
                                    [](Collider* x, std::uint64_t i) { return x->creationIndex() < i; });
         if (it != list.end() && *it == c) list.erase(it);
+        if (Seen(c).queued) std::erase(s.queued, c);
         if (!Seen(c).swept) return;
         if (!s.simulating && !s.holes) {
             // Its kept box is its sort key until the next pass.
@@ -320,11 +367,17 @@ struct PhysicsPass {
     }
 };
 
+// Called before the collider's members are made: a new one starts queued.
 std::uint64_t Physics::Register(Collider* collider) {
     PhysicsPass::Install();
     PhysicsPass::S().colliders.push_back(collider);
+    PhysicsPass::S().queued.push_back(collider);
     return PhysicsPass::S().nextIndex++;
 }
+
+void Physics::Queue(Collider* collider) { PhysicsPass::Queue(collider); }
+
+std::uint64_t Physics::PassCount() { return PhysicsPass::S().pass; }
 
 void Physics::Unregister(Collider* collider) { PhysicsPass::Unregister(collider); }
 
@@ -338,6 +391,7 @@ void Physics::Clear() {
     auto& s = PhysicsPass::S();
     s.contacts.clear();
     s.cleared = true;
+    s.readAll = true;
     for (Collider* c : s.colliders) PhysicsPass::Seen(c).fresh = true;
 }
 

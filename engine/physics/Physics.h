@@ -29,9 +29,9 @@ class Collider;
 // that missed the enter of a pair hears it when it next can, and hears no
 // exit for a contact it never entered.
 //
-// A pass looks at what each collider's box, body and switches depend on and
-// redoes the work of those that changed only; a collider whose size or
-// center changes keeps its contacts as long as it still overlaps.
+// A pass redoes the work of the colliders that changed only (see Collider):
+// one that nothing touched costs it nothing. A collider whose size or center
+// changes keeps its contacts as long as it still overlaps.
 class Physics {
 public:
     // One contact pass now (the engine calls this; tests may too). Called
@@ -40,6 +40,9 @@ public:
 
     // Pairs in contact after the last pass.
     static std::size_t ContactCount();
+    // Counts the passes run (a callback reads the number of its own pass), so
+    // that a rule such as "once per contact pass" needs no clock of its own.
+    static std::uint64_t PassCount();
 
     // Forgets every contact without reporting exits (engine shutdown); the
     // next pass finds what still overlaps as new contacts.
@@ -50,6 +53,8 @@ private:
     friend class Rigidbody;
     static std::uint64_t Register(Collider* collider);
     static void Unregister(Collider* collider);
+    // The collider is read again by the next pass.
+    static void Queue(Collider* collider);
     // A rigidbody was made or is gone: every collider looks for its body again.
     static void BodiesChanged();
 };

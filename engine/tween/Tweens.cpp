@@ -146,21 +146,25 @@ Tween Value(ui::Slider* slider, float end, float duration) {
 }
 
 Tween Scale(Transform* t, glm::vec3 end, float duration) {
-    return On(t, end, duration, [](Transform& x) { return x.localScale; },
-              [](Transform& x, glm::vec3 v) { x.localScale = v; });
+    return On(t, end, duration, [](Transform& x) { return x.localScale(); },
+              [](Transform& x, glm::vec3 v) { x.SetLocalScale(v); });
 }
 
 Tween Scale(Transform* t, float end, float duration) { return Scale(t, glm::vec3(end), duration); }
 
 Tween LocalMove(Transform* t, glm::vec3 end, float duration) {
-    return On(t, end, duration, [](Transform& x) { return x.localPosition; },
-              [](Transform& x, glm::vec3 v) { x.localPosition = v; });
+    return On(t, end, duration, [](Transform& x) { return x.localPosition(); },
+              [](Transform& x, glm::vec3 v) { x.SetLocalPosition(v); });
 }
 
 namespace {
 Tween LocalAxis(Transform* t, int axis, float end, float duration) {
-    return On(t, end, duration, [axis](Transform& x) { return x.localPosition[axis]; },
-              [axis](Transform& x, float v) { x.localPosition[axis] = v; });
+    return On(t, end, duration, [axis](Transform& x) { return x.localPosition()[axis]; },
+              [axis](Transform& x, float v) {
+                  glm::vec3 p = x.localPosition();
+                  p[axis] = v;
+                  x.SetLocalPosition(p);
+              });
 }
 Tween WorldAxis(Transform* t, int axis, float end, float duration) {
     return On(t, end, duration, [axis](Transform& x) { return x.position()[axis]; },

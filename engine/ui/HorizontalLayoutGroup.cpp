@@ -11,7 +11,7 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() {
         auto* rt = dynamic_cast<RectTransform*>(child);
         if (!rt || !rt->gameObject()->activeSelf()) continue;
         rt->anchorMin = rt->anchorMax = {0.0f, 0.5f};
-        const float width = rt->sizeDelta.x * rt->localScale.x;
+        const float width = rt->sizeDelta.x * rt->localScale().x;
         rt->anchoredPosition = {x + width * rt->pivot.x, 0.0f};
         x += width + spacing;
     }

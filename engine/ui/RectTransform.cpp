@@ -54,10 +54,10 @@ RectTransform::ScreenMap RectTransform::ChildMap(const ScreenMap& parent, const 
     glm::vec2 anchorMaxPt = parentMin + rt.anchorMax * parent.size;
     glm::vec2 size = (rt.anchorMax - rt.anchorMin) * parent.size + rt.sizeDelta;
     glm::vec2 pivotInParent = anchorMinPt + (anchorMaxPt - anchorMinPt) * rt.pivot + rt.anchoredPosition.value();
-    glm::vec3 ax = rt.localRotation * glm::vec3(rt.localScale.x, 0.0f, 0.0f);
-    glm::vec3 ay = rt.localRotation * glm::vec3(0.0f, rt.localScale.y, 0.0f);
+    glm::vec3 ax = rt.localRotation() * glm::vec3(rt.localScale().x, 0.0f, 0.0f);
+    glm::vec3 ay = rt.localRotation() * glm::vec3(0.0f, rt.localScale().y, 0.0f);
     return {parent.origin + parent.scale * pivotInParent,
-            parent.scale * glm::vec2(rt.localScale),
+            parent.scale * glm::vec2(rt.localScale()),
             size,
             rt.pivot,
             parent.drawnOrigin + parent.drawnLinear * pivotInParent,

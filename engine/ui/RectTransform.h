@@ -24,7 +24,7 @@ public:
     glm::vec2 pivot{0.5f, 0.5f};
     // The pivot's offset from the anchors' reference point; shares its
     // storage with localPosition.x/y.
-    AnchoredPosition anchoredPosition{localPosition};
+    AnchoredPosition anchoredPosition{*this};
     glm::vec2 sizeDelta{100.0f, 100.0f};
 
     // The rectangle in its own space, relative to the pivot (x, y = lower-left).

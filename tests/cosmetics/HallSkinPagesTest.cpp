@@ -54,7 +54,7 @@ TEST_F(HallSkinPagesTest, AClothBoughtInTheShopIsRevealedEquippedAndWornInTheHal
     Step(30);
     ShopSkinSelector* cloths = Grid("ClothShop");
     ASSERT_EQ(cloths->transform()->childCount(), 9);
-    EXPECT_EQ(cloths->Card(1)->transform()->localScale.x, 1.0f) << "the cards have grown in";
+    EXPECT_EQ(cloths->Card(1)->transform()->localScale().x, 1.0f) << "the cards have grown in";
     cloths->Card(1)->GetComponent<ui::Button>()->onClick.Invoke();
     EXPECT_TRUE(Role()->clothCK->gameObject()->activeSelf()) << "cloth 1 is a CK cloth, previewed at once";
     PressRow("COIN");

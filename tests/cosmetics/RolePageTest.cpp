@@ -90,7 +90,7 @@ protected:
     static bool Raised(SkinKind k, int i) {
         GameObject* card = Card(k, i);
         const bool glow = card->GetComponent<SkinItem>()->Child("img")->activeSelf();
-        const float scale = card->transform()->localScale.x;
+        const float scale = card->transform()->localScale().x;
         const float pivot = static_cast<ui::RectTransform*>(card->transform())->pivot.y;
         EXPECT_EQ(glow, scale == RolePageStrip::kChosenScale) << Name(k) << " card " << i;
         EXPECT_EQ(glow, pivot == 0.65f) << Name(k) << " card " << i;
@@ -129,7 +129,7 @@ TEST_F(RolePageTest, StripsDressTheCharacterAndTheChosenCardGrowsWithItsName) {
     EXPECT_FALSE(Model(1));
     EXPECT_TRUE(Raised(SkinKind::Weapon, 2));
     EXPECT_FALSE(Raised(SkinKind::Weapon, 1));
-    EXPECT_EQ(Card(SkinKind::Weapon, 1)->transform()->localScale.x, RolePageStrip::kLeftScale);
+    EXPECT_EQ(Card(SkinKind::Weapon, 1)->transform()->localScale().x, RolePageStrip::kLeftScale);
     EXPECT_EQ(Desc(SkinKind::Weapon), "Ice Crystal Blade");
     EXPECT_EQ(Row(SkinKind::Weapon), "AD");
 
@@ -204,10 +204,10 @@ TEST_F(RolePageTest, ThePageOpensAndClosesWithItsPartsAndBackReturnsToTheEquippe
     auto* anim = Obj("RolePage")->GetComponent<GameChooseAnim>();
     auto open = [&](bool shown) {
         EXPECT_EQ(Rect("RolePage/UserPar")->anchoredPosition.y, shown ? 0.0f : -100.0f);
-        EXPECT_EQ(Rect("RolePage/UserPar/Pars")->localScale.x, shown ? 1.0f : 0.0f);
+        EXPECT_EQ(Rect("RolePage/UserPar/Pars")->localScale().x, shown ? 1.0f : 0.0f);
         EXPECT_EQ(anim->Btns->fillAmount, shown ? 1.0f : 0.0f);
-        EXPECT_EQ(Rect("RolePage/UserPar/Btns/weapon")->localScale.x, shown ? 1.0f : 0.0f);
-        EXPECT_EQ(Rect("RolePage/UserPar/Btns/Cloth")->localScale.x, shown ? 1.0f : 0.0f);
+        EXPECT_EQ(Rect("RolePage/UserPar/Btns/weapon")->localScale().x, shown ? 1.0f : 0.0f);
+        EXPECT_EQ(Rect("RolePage/UserPar/Btns/Cloth")->localScale().x, shown ? 1.0f : 0.0f);
         EXPECT_EQ(Rect("RolePage/buffs")->anchoredPosition.x, shown ? anim->nei : anim->wai);
     };
     ASSERT_TRUE(Shown(GameUIManager::RolePage));
@@ -313,12 +313,12 @@ TEST_F(RolePageTest, CentringMovesTheStripOntoTheCardChosenLast) {
     strip->Centre();
     Step(20);
     const float card = static_cast<ui::RectTransform*>(Card(SkinKind::Cloth, 6)->transform())->anchoredPosition.x;
-    EXPECT_FLOAT_EQ(strip->transform()->localPosition.x, strip->offsetX() - card);
+    EXPECT_FLOAT_EQ(strip->transform()->localPosition().x, strip->offsetX() - card);
     // Nothing chosen since: a second centring leaves the strip where it is.
-    strip->transform()->localPosition.x = 0.0f;
+    { glm::vec3 v = strip->transform()->localPosition(); v.x = 0.0f; strip->transform()->SetLocalPosition(v); }
     strip->Centre();
     Step(20);
-    EXPECT_EQ(strip->transform()->localPosition.x, 0.0f);
+    EXPECT_EQ(strip->transform()->localPosition().x, 0.0f);
 }
 
 // A face carousel over cards the scene placed starts each time the role

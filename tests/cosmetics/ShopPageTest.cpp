@@ -307,20 +307,20 @@ TEST_F(ShopPageTest, TheCardsPanelAndRowMoveInWhenTheShopOpens) {
     shopOn = false;
     Open(SkinKind::Weapon);
     engine::Transform* grid = Selector()->transform();
-    EXPECT_EQ(grid->GetChild(1)->localScale.x, 0.0f);
+    EXPECT_EQ(grid->GetChild(1)->localScale().x, 0.0f);
     GameObject::Find("HallCNManager")->GetComponent<cosmeticstest::FakeHall>()->shopShown = true;
     EventCenter::Dispatch(EventEnum::OpenShop);
     Step(3); // 0.05 s: card 0 (delay 0.022 s) is growing, card 8 (0.2 s) not yet
-    EXPECT_GT(grid->GetChild(0)->localScale.x, 0.0f);
-    EXPECT_EQ(grid->GetChild(8)->localScale.x, 0.0f);
+    EXPECT_GT(grid->GetChild(0)->localScale().x, 0.0f);
+    EXPECT_EQ(grid->GetChild(8)->localScale().x, 0.0f);
     Step(20);
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(grid->GetChild(k)->localScale.x, 1.0f) << k;
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(grid->GetChild(k)->localScale().x, 1.0f) << k;
     EventCenter::Dispatch(EventEnum::CloseShop);
     Step(3);
-    EXPECT_LT(grid->GetChild(8)->localScale.x, 1.0f);
-    EXPECT_EQ(grid->GetChild(0)->localScale.x, 1.0f);
+    EXPECT_LT(grid->GetChild(8)->localScale().x, 1.0f);
+    EXPECT_EQ(grid->GetChild(0)->localScale().x, 1.0f);
     Step(20);
-    EXPECT_EQ(grid->GetChild(0)->localScale.x, 0.0f);
+    EXPECT_EQ(grid->GetChild(0)->localScale().x, 0.0f);
 
     auto* panel = static_cast<engine::ui::RectTransform*>(Buff()->transform());
     const float rest = Buff()->xxx;

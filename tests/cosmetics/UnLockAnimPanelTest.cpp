@@ -64,7 +64,7 @@ protected:
 
 TEST_F(UnLockAnimPanelTest, HiddenAndLettingTouchesThroughBeforeTheFirstReveal) {
     EXPECT_TRUE(Closed());
-    EXPECT_EQ(Panel()->Img->transform()->localScale, glm::vec3(0.0f));
+    EXPECT_EQ(Panel()->Img->transform()->localScale(), glm::vec3(0.0f));
     // Img wears its own copy of the glow material.
     EXPECT_NE(Panel()->Img->material, Panel()->mat);
     EXPECT_FALSE(TryPress("UseBtn"));
@@ -77,7 +77,7 @@ TEST_F(UnLockAnimPanelTest, UseRunsTheActionOnceThenCloses) {
     Seconds(0.5f);
     ASSERT_TRUE(Open());
     EXPECT_FLOAT_EQ(Panel()->Img->material->GetFloat("_Glow"), 1.2f);
-    EXPECT_EQ(Panel()->Img->transform()->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(Panel()->Img->transform()->localScale(), glm::vec3(1.0f));
 
     ASSERT_TRUE(TryPress("UseBtn"));
     Panel()->UseBtn->onClick.Invoke(); // a second press that still reaches it
@@ -101,9 +101,9 @@ TEST_F(UnLockAnimPanelTest, TheCloseButtonComesAfterItsWaitPerKind) {
     Panel()->SetImgWepon(*SkinTables::Weapon(1));
     Seconds(1.0f);
     EXPECT_TRUE(Part("Close")->activeSelf());
-    EXPECT_EQ(Part("Close")->transform()->localScale, glm::vec3(0.0f));
+    EXPECT_EQ(Part("Close")->transform()->localScale(), glm::vec3(0.0f));
     Seconds(1.05f);
-    EXPECT_EQ(Part("Close")->transform()->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(Part("Close")->transform()->localScale(), glm::vec3(1.0f));
     ASSERT_TRUE(TryPress("Close"));
     Seconds(0.3f);
     EXPECT_TRUE(Closed());

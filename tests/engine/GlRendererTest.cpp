@@ -55,7 +55,7 @@ protected:
 
 TEST_F(GlRendererTest, APanelScaledToNothingDrawsNothingOfItselfOrItsTexts) {
     GameObject* dialog = Box("Dialog", canvas->transform(), {0, 0}, {860, 520});
-    dialog->transform()->localScale = glm::vec3(0.0f);
+    dialog->transform()->SetLocalScale(glm::vec3(0.0f));
     dialog->AddComponent<ui::Image>()->color = {1, 1, 1, 1};
     Label(dialog->transform(), {0, 140}, {900, 80}, "Network error", 48);
     Label(dialog->transform(), {0, 40}, {900, 80}, "Check your connection", 32);
@@ -63,7 +63,7 @@ TEST_F(GlRendererTest, APanelScaledToNothingDrawsNothingOfItselfOrItsTexts) {
     EXPECT_EQ(p.CountDiffering(renderer().letterbox(), {0, 0}, {1080, 1920}, kBg, 2), 0);
 
     // Half way through its scale-in, the texts shrink with the dialog.
-    dialog->transform()->localScale = glm::vec3(0.5f);
+    dialog->transform()->SetLocalScale(glm::vec3(0.5f));
     p = Render();
     const Letterbox& box = renderer().letterbox();
     EXPECT_GT(p.CountDiffering(box, C(-215, -130), C(215, 130), kBg, 2), 0);
@@ -87,7 +87,7 @@ TEST_F(GlRendererTest, TextStaysInsideItsRectangleAtItsScaleAndRotation) {
     GameObject* holder = Box("Holder", canvas->transform(), {0, 0}, {600, 100});
     ui::Text* text = Label(holder->transform(), {0, 0}, {300, 60}, "HHHHHHHHH", 40);
     text->color = {1, 1, 1, 1};
-    holder->transform()->localScale = glm::vec3(2.0f);
+    holder->transform()->SetLocalScale(glm::vec3(2.0f));
     Pixels p = Render();
     const Letterbox& box = renderer().letterbox();
     // Scaled twice: the glyphs reach well beyond the unscaled 300 x 60 box
@@ -97,8 +97,8 @@ TEST_F(GlRendererTest, TextStaysInsideItsRectangleAtItsScaleAndRotation) {
     EXPECT_EQ(p.CountDiffering(box, C(-540, -960), C(540, -70), kBg, 2), 0);
 
     // Turned a quarter: the line stands upright.
-    holder->transform()->localScale = glm::vec3(1.0f);
-    holder->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+    holder->transform()->SetLocalScale(glm::vec3(1.0f));
+    holder->transform()->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
     p = Render();
     EXPECT_GT(p.CountDiffering(box, C(-40, -160), C(40, 160), kBg, 40), 0);
     EXPECT_EQ(p.CountDiffering(box, C(-540, -960), C(-40, 960), kBg, 2), 0);
@@ -168,8 +168,8 @@ TEST_F(GlRendererTest, ManyWidgetsDrawInAFewBatches) {
 TEST_F(GlRendererTest, MeshesAreDrawnWhereTheCameraSeesThem) {
     canvas->SetActive(false);
     GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->transform()->localPosition = {0, 6, -11};
-    camGo->transform()->localRotation = glm::quat(glm::radians(glm::vec3(15, 0, 0)));
+    camGo->transform()->SetLocalPosition({0, 6, -11});
+    camGo->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(15, 0, 0))));
     Camera* cam = camGo->AddComponent<Camera>();
     cam->backgroundColor = {0, 0, 0, 1};
     struct Block {
@@ -179,7 +179,7 @@ TEST_F(GlRendererTest, MeshesAreDrawnWhereTheCameraSeesThem) {
     Mesh::Register("Meshes/TestBlock", [] { return MeshBuilder::Box({1, 1, 1}); });
     for (const Block& b : blocks) {
         GameObject* go = GameObject::Create("Block");
-        go->transform()->localPosition = b.at;
+        go->transform()->SetLocalPosition(b.at);
         auto* mr = go->AddComponent<MeshRenderer>();
         mr->SetMesh("Meshes/TestBlock");
         auto mat = std::make_shared<Material>();
@@ -200,7 +200,7 @@ TEST_F(GlRendererTest, ACanvasSortedBelowZeroIsABackdropBehindTheScene) {
     // The test canvas (order 0) holds only a small label at the bottom here.
     canvas->GetComponent<ui::Image>()->color = {0, 0, 0, 0};
     GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->transform()->localPosition = {0, 0, -5};
+    camGo->transform()->SetLocalPosition({0, 0, -5});
     camGo->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
     Mesh::Register("Meshes/TestBlock", [] { return MeshBuilder::Box({1, 1, 1}); });
     GameObject* block = GameObject::Create("Block");

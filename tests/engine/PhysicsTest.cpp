@@ -32,7 +32,7 @@ struct Recorder : Component, ITriggerHandler {
 // Moves along z by speed times frame time, the way the runner moves.
 struct Mover : Component {
     float speed = 30.0f;
-    void Update() override { transform()->localPosition.z += speed * Time::deltaTime(); }
+    void Update() override { transform()->SetLocalPosition(transform()->localPosition() + glm::vec3(0.0f, 0.0f, speed * Time::deltaTime())); }
 };
 
 struct Thrower : Component, ITriggerHandler {
@@ -57,11 +57,11 @@ protected:
 
     static BoxCollider* Make(const std::string& name, const Spec& s) {
         GameObject* go = GameObject::Create(name, s.parent);
-        go->transform()->localPosition = s.pos;
+        go->transform()->SetLocalPosition(s.pos);
         if (s.body) go->AddComponent<Rigidbody>();
         auto* box = go->AddComponent<BoxCollider>();
-        box->isTrigger = s.trigger;
-        box->size = s.size;
+        box->SetIsTrigger(s.trigger);
+        box->SetSize(s.size);
         go->AddComponent<Recorder>();
         return box;
     }
@@ -82,14 +82,14 @@ TEST_F(PhysicsTest, EnterThenStayEachPassThenExitOnce) {
     Physics::Simulate();
     EXPECT_TRUE(Take().empty());
 
-    player->transform()->localPosition.z = 4.6f;
+    { glm::vec3 v = player->transform()->localPosition(); v.z = 4.6f; player->transform()->SetLocalPosition(v); }
     Physics::Simulate();
     EXPECT_EQ(Take(), (Events{"gate enter player", "player enter gate"}));
     Physics::Simulate();
     Physics::Simulate();
     EXPECT_EQ(Take(), (Events{"gate stay player", "player stay gate", "gate stay player", "player stay gate"}));
 
-    player->transform()->localPosition.z = 6.0f; // faces only touch: no contact
+    { glm::vec3 v = player->transform()->localPosition(); v.z = 6.0f; player->transform()->SetLocalPosition(v); } // faces only touch: no contact
     Physics::Simulate();
     EXPECT_EQ(Take(), (Events{"gate exit player", "player exit gate"}));
     Physics::Simulate();
@@ -126,7 +126,7 @@ TEST_F(PhysicsTest, BodyOnAnAncestorCountsAndItsOwnCollidersNeverMeet) {
     GameObject* rider = GameObject::Create("rider");
     rider->AddComponent<Rigidbody>();
     // The body's own trigger and a solid child share the body: no contact.
-    rider->AddComponent<BoxCollider>()->isTrigger = true;
+    rider->AddComponent<BoxCollider>()->SetIsTrigger(true);
     rider->AddComponent<Recorder>();
     Make("hull", {.parent = rider->transform()});
     Make("gate", {.trigger = true});
@@ -203,8 +203,8 @@ TEST_F(PhysicsTest, CallbacksFollowCreationOrderWithExitsFirst) {
     EXPECT_EQ(Take(), (Events{"far enter player", "player enter far", "near enter player", "player enter near",
                               "player enter mid", "mid enter player"}));
 
-    far->transform()->localPosition.z = 50;
-    player->transform()->localPosition.z = 0.5f; // still inside near and mid
+    { glm::vec3 v = far->transform()->localPosition(); v.z = 50; far->transform()->SetLocalPosition(v); }
+    { glm::vec3 v = player->transform()->localPosition(); v.z = 0.5f; player->transform()->SetLocalPosition(v); } // still inside near and mid
     Physics::Simulate();
     EXPECT_EQ(Take(), (Events{"far exit player", "player exit far", "near stay player", "player stay near",
                               "player stay mid", "mid stay player"}));
@@ -241,13 +241,13 @@ TEST_F(PhysicsTest, HandlerMayDestroyTheOtherSideDuringThePass) {
 
 TEST_F(PhysicsTest, BoundsFollowTheTransform) {
     GameObject* parent = GameObject::Create("parent");
-    parent->transform()->localPosition = {10, 0, 0};
-    parent->transform()->localScale = {2, 2, 2};
+    parent->transform()->SetLocalPosition({10, 0, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
     GameObject* go = GameObject::Create("box", parent->transform());
-    go->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    go->transform()->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
     auto* box = go->AddComponent<BoxCollider>();
-    box->center = {0, 2, 0};
-    box->size = {2, 4, 1.5f};
+    box->SetCenter({0, 2, 0});
+    box->SetSize({2, 4, 1.5f});
 
     // A quarter turn about x swaps the y and z extents; the parent scales by 2.
     Bounds b = box->bounds();
@@ -272,10 +272,10 @@ TEST_F(PhysicsTest, MovingBodyPassesARowOfTriggersInTheFixedSteps) {
         runner->gameObject()->AddComponent<Mover>();
 
         // The first frame (1/60 s) has no fixed step yet, so no pass.
-        runner->transform()->localPosition.z = 10;
+        { glm::vec3 v = runner->transform()->localPosition(); v.z = 10; runner->transform()->SetLocalPosition(v); }
         Step();
         EXPECT_TRUE(events.empty());
-        runner->transform()->localPosition.z = 0;
+        { glm::vec3 v = runner->transform()->localPosition(); v.z = 0; runner->transform()->SetLocalPosition(v); }
         Step(150); // 2.5 s at 30 units/s: past the last trigger at z 50
 
         std::vector<std::string> runnerSide;
@@ -315,16 +315,16 @@ TEST_F(PhysicsTest, ResizingOrShiftingABoxKeepsItsContacts) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        player->size = s.size;
-        player->center = s.center;
+        player->SetSize(s.size);
+        player->SetCenter(s.center);
         Physics::Simulate();
         EXPECT_EQ(Take(), s.expected);
     }
     // The other side may change too.
-    gate->size = {1, 1, 5}; // z -4.5 .. 0.5
+    gate->SetSize({1, 1, 5}); // z -4.5 .. 0.5
     Physics::Simulate();
     EXPECT_EQ(Take(), enter);
-    gate->center = {0, 0, -0.5f};
+    gate->SetCenter({0, 0, -0.5f});
     Physics::Simulate();
     EXPECT_EQ(Take(), stay);
 }
@@ -347,31 +347,43 @@ TEST_F(PhysicsTest, ContactsFollowEveryChangeABoxOrBodyDependsOn) {
     const Events enter{"gate enter player", "player enter gate"}, exit{"gate exit player", "player exit gate"};
     const glm::vec3 near{0, 0, 0}, far{0, 0, 10};
     const Case cases[] = {
-        {"parent moves the box over", true, far, [](Scene& s) { s.holder->transform()->localPosition.z = 0; }, enter},
-        {"parent moves it away", true, near, [](Scene& s) { s.holder->transform()->localPosition.z = 10; }, exit},
-        {"parent scaled", true, near,
+        {"parent moves the box over", true, far, [](Scene& s) { s.holder->transform()->SetLocalPosition({0, 0, 0}); }, enter},
+        {"parent moves it away", true, near, [](Scene& s) { s.holder->transform()->SetLocalPosition({0, 0, 10}); }, exit},
+        {"parent's new parent moves it away", true, near,
          [](Scene& s) {
-             s.gate->center = {0, 0, 4};
-             s.holder->transform()->localScale = {0.1f, 0.1f, 0.1f}; // the box at z 0.4, over the player
+             GameObject* top = GameObject::Create("top");
+             s.holder->transform()->SetParent(top->transform(), false);
              Physics::Simulate();
              Take();
-             s.holder->transform()->localScale = {1, 1, 1};
+             top->transform()->SetLocalPosition({0, 0, 10});
+         },
+         exit},
+        {"parent switched off", true, near, [](Scene& s) { s.holder->SetActive(false); }, exit},
+        {"gate disabled", true, near, [](Scene& s) { s.gate->SetEnabled(false); }, exit},
+        {"gate destroyed: no exit", true, near, [](Scene& s) { Object::Destroy(s.gate->gameObject()); }, {}},
+        {"parent scaled", true, near,
+         [](Scene& s) {
+             s.gate->SetCenter({0, 0, 4});
+             s.holder->transform()->SetLocalScale({0.1f, 0.1f, 0.1f}); // the box at z 0.4, over the player
+             Physics::Simulate();
+             Take();
+             s.holder->transform()->SetLocalScale({1, 1, 1});
          },
          exit},
         {"parent turned", true, near,
          [](Scene& s) {
-             s.gate->center = {0, 0, 0.5f};
-             s.gate->size = {1, 1, 0.2f}; // still over the player, until the turn swings it aside
+             s.gate->SetCenter({0, 0, 0.5f});
+             s.gate->SetSize({1, 1, 0.2f}); // still over the player, until the turn swings it aside
              Physics::Simulate();
              Take();
-             s.holder->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-             s.player->size = {0.5f, 1, 1};
+             s.holder->transform()->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+             s.player->SetSize({0.5f, 1, 1});
          },
          exit},
         {"moved under another parent", true, near,
          [](Scene& s) {
              GameObject* other = GameObject::Create("other");
-             other->transform()->localPosition.z = 10;
+             other->transform()->SetLocalPosition({0, 0, 10});
              s.gate->transform()->SetParent(other->transform(), false);
          },
          exit},
@@ -380,7 +392,7 @@ TEST_F(PhysicsTest, ContactsFollowEveryChangeABoxOrBodyDependsOn) {
          enter},
         {"body destroyed", true, near,
          [](Scene& s) { Object::Destroy(s.player->gameObject()->GetComponent<Rigidbody>()); }, exit},
-        {"trigger switched off", true, near, [](Scene& s) { s.gate->isTrigger = false; }, exit},
+        {"trigger switched off", true, near, [](Scene& s) { s.gate->SetIsTrigger(false); }, exit},
         {"contacts forgotten", true, near, [](Scene&) { Physics::Clear(); }, enter},
     };
     for (const Case& c : cases) {
@@ -389,7 +401,7 @@ TEST_F(PhysicsTest, ContactsFollowEveryChangeABoxOrBodyDependsOn) {
         events.clear();
         Scene s;
         s.holder = GameObject::Create("holder");
-        s.holder->transform()->localPosition = c.holderAt;
+        s.holder->transform()->SetLocalPosition(c.holderAt);
         s.gate = Make("gate", {.trigger = true, .parent = s.holder->transform()});
         s.player = Make("player", {.body = c.playerBody});
         Physics::Simulate();
@@ -454,7 +466,7 @@ TEST_F(PhysicsTest, AnObjectSwitchedOffByAnEarlierCallbackHearsNothingMoreInThat
         Restart();
         events.clear();
         GameObject* block = GameObject::Create("block");
-        block->AddComponent<BoxCollider>()->isTrigger = true;
+        block->AddComponent<BoxCollider>()->SetIsTrigger(true);
         block->AddComponent<SwitchOff>()->what = What::OwnObject;
         block->AddComponent<Recorder>();
         Make("player", {.body = true});
@@ -491,7 +503,7 @@ TEST_F(PhysicsTest, AnObjectSwitchedOffByAnEarlierCallbackHearsNothingMoreInThat
         BoxCollider* player = Make("player", {.body = true});
         Physics::Simulate();
         Take();
-        player->transform()->localPosition.z = 5;
+        { glm::vec3 v = player->transform()->localPosition(); v.z = 5; player->transform()->SetLocalPosition(v); }
         Physics::Simulate();
         EXPECT_EQ(Take(), (Events{"gate1 exit player", "gate2 exit player"}));
         EXPECT_EQ(Physics::ContactCount(), 0u);
@@ -511,7 +523,7 @@ TEST_F(PhysicsTest, AContactReadsTheOtherSidesObjectNameTagAndParent) {
     GameObject* block = GameObject::Create("block");
     block->tag = "light";
     GameObject* half = GameObject::Create("half", block->transform());
-    half->AddComponent<BoxCollider>()->isTrigger = true;
+    half->AddComponent<BoxCollider>()->SetIsTrigger(true);
     auto* blockSide = half->AddComponent<Reader>();
     GameObject* player = GameObject::Create("Player");
     player->tag = "Player";

@@ -26,8 +26,8 @@ class RenderComponentsTest : public testsupport::EngineTest {
 protected:
     Camera* MakeCamera(glm::vec3 position, glm::vec3 eulerDegrees, const std::string& name = "Main Camera") {
         GameObject* go = GameObject::Create(name);
-        go->transform()->localPosition = position;
-        go->transform()->localRotation = glm::quat(glm::radians(eulerDegrees));
+        go->transform()->SetLocalPosition(position);
+        go->transform()->SetLocalRotation(glm::quat(glm::radians(eulerDegrees)));
         return go->AddComponent<Camera>();
     }
 };
@@ -169,15 +169,15 @@ TEST_F(RenderComponentsTest, RendererSharesItsMaterialUntilItTakesACopy) {
 
 TEST_F(RenderComponentsTest, RendererBoundsFollowTheTransform) {
     GameObject* go = GameObject::Create("floor");
-    go->transform()->localPosition = {1, 0, 10};
-    go->transform()->localScale = {2, 1, 4};
+    go->transform()->SetLocalPosition({1, 0, 10});
+    go->transform()->SetLocalScale({2, 1, 4});
     auto* r = go->AddComponent<MeshRenderer>();
     r->SetMesh("Builtin/Cube");
     ASSERT_TRUE(r->mesh());
     ExpectNear(r->bounds().min, {0, -0.5f, 8}, 1e-5f);
     ExpectNear(r->bounds().max, {2, 0.5f, 12}, 1e-5f);
 
-    go->transform()->localRotation = glm::quat(glm::radians(glm::vec3(0, 90, 0)));
+    go->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 90, 0))));
     ExpectNear(r->bounds().size(), {4, 1, 2}, 1e-4f);
 
     r->SetMesh("Meshes/none");
@@ -186,7 +186,7 @@ TEST_F(RenderComponentsTest, RendererBoundsFollowTheTransform) {
 
     Mesh::Register("Meshes/Road", [] { return engine::MeshBuilder::Box({5, 0.2f, 30}); });
     r->SetMesh("Meshes/Road");
-    go->transform()->localRotation = {};
+    go->transform()->SetLocalRotation({});
     ExpectNear(r->bounds().size(), {10, 0.2f, 120}, 1e-4f);
 }
 

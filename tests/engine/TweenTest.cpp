@@ -234,13 +234,13 @@ TEST_F(TweenTest, SequenceStepsOnOneValueHandOver) {
     s.Join(LocalMoveX(t, 6, 0.5f).SetEase(Ease::Linear));
     s.OnStart([&] { ++started; });
     Step(15);
-    EXPECT_NEAR(t->localPosition.y, 4, 1e-4);
-    EXPECT_NEAR(t->localPosition.x, 0, 1e-4);
+    EXPECT_NEAR(t->localPosition().y, 4, 1e-4);
+    EXPECT_NEAR(t->localPosition().x, 0, 1e-4);
     Step(15);
-    EXPECT_NEAR(t->localPosition.y, 2, 1e-4); // the fall starts from where the rise ended
-    EXPECT_NEAR(t->localPosition.x, 3, 1e-4);
+    EXPECT_NEAR(t->localPosition().y, 2, 1e-4); // the fall starts from where the rise ended
+    EXPECT_NEAR(t->localPosition().x, 3, 1e-4);
     Step(15);
-    EXPECT_EQ(t->localPosition, glm::vec3(6, 0, 0));
+    EXPECT_EQ(t->localPosition(), glm::vec3(6, 0, 0));
     EXPECT_EQ(started, 1);
 
     // A sequence of one interval is a timer; it dies with its owner.

@@ -62,13 +62,13 @@ TEST_F(UiLayoutTest, ScreenRectFollowsAnchorsPivotPositionSizeAndScale) {
         rt->pivot = c.pivot;
         rt->anchoredPosition = c.pos;
         rt->sizeDelta = c.size;
-        rt->localScale = glm::vec3(c.scale);
+        rt->SetLocalScale(glm::vec3(c.scale));
         ExpectRect(rt->GetScreenRect(), c.x, c.y, c.w, c.h, c.what);
     }
 }
 
 TEST_F(UiLayoutTest, ParentScaleAndNestingCarryDown) {
-    Rt(panel)->localScale = glm::vec3(0.5f);
+    Rt(panel)->SetLocalScale(glm::vec3(0.5f));
     GameObject* box = ui::CreateUI("Box", panel->transform());
     Rt(box)->sizeDelta = {200, 100};
     Rt(box)->anchoredPosition = glm::vec2(100, 0);
@@ -89,10 +89,10 @@ TEST_F(UiLayoutTest, ParentScaleAndNestingCarryDown) {
 
 TEST_F(UiLayoutTest, AnchoredPositionIsTheLocalPosition) {
     RectTransform* rt = Rt(ui::CreateUI("Text", panel->transform()));
-    rt->localPosition.x = -30;
+    { glm::vec3 v = rt->localPosition(); v.x = -30; rt->SetLocalPosition(v); }
     EXPECT_EQ(rt->anchoredPosition, glm::vec2(-30, 0));
     rt->anchoredPosition.y = 12;
-    EXPECT_EQ(rt->localPosition, glm::vec3(-30, 12, 0));
+    EXPECT_EQ(rt->localPosition(), glm::vec3(-30, 12, 0));
     ExpectRect(rt->GetScreenRect(), 540 - 30 - 50, 960 + 12 - 50, 100, 100, "moved");
 }
 

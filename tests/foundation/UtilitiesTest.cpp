@@ -104,10 +104,10 @@ TEST_F(UtilitiesTest, GridLayoutLayerAndManager) {
     std::vector<engine::GameObject*> objects;
     for (int i = 0; i < 5; ++i) objects.push_back(engine::GameObject::Create("cell"));
     StaticUtlis::GridLayout(2, 1.5f, objects);
-    EXPECT_EQ(objects[3]->transform()->localPosition, glm::vec3(1.5f, 0, 1.5f));
-    EXPECT_EQ(objects[4]->transform()->localPosition, glm::vec3(3.0f, 0, 0));
+    EXPECT_EQ(objects[3]->transform()->localPosition(), glm::vec3(1.5f, 0, 1.5f));
+    EXPECT_EQ(objects[4]->transform()->localPosition(), glm::vec3(3.0f, 0, 0));
     StaticUtlis::GridLayout(-1, 2.0f, objects);
-    EXPECT_EQ(objects[2]->transform()->localPosition, glm::vec3(-4.0f, 0, 0));
+    EXPECT_EQ(objects[2]->transform()->localPosition(), glm::vec3(-4.0f, 0, 0));
 
     engine::GameObject* root = engine::GameObject::Create("root");
     engine::GameObject* kept = engine::GameObject::Create("kept", root->transform());
@@ -138,9 +138,9 @@ TEST_F(UtilitiesTest, MatrixConversionsRoundTripAndDirectionsIgnoreTheTranslatio
     EXPECT_TRUE(near(StaticUtlis::WorldToLocalDirection(m, {0, 0, -2}), {1, 0, 0}));
     // The same matrix as a transform of that pose.
     engine::GameObject* go = engine::GameObject::Create("Posed");
-    go->transform()->localPosition = {10, 0, 0};
-    go->transform()->localRotation = quarterTurnY;
-    go->transform()->localScale = {2, 2, 2};
+    go->transform()->SetLocalPosition({10, 0, 0});
+    go->transform()->SetLocalRotation(quarterTurnY);
+    go->transform()->SetLocalScale({2, 2, 2});
     const glm::mat4 t = go->transform()->LocalToWorldMatrix();
     for (int c = 0; c < 4; ++c) EXPECT_TRUE(near(glm::vec3(t[c]), glm::vec3(m[c]))) << c;
 }

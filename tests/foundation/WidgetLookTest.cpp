@@ -123,13 +123,13 @@ protected:
         GameObject* text = ui::CreateUI("Name", view->transform());
         Rt(text)->pivot = {0, 0.5f};
         Rt(text)->sizeDelta = {textWidth, 50};
-        Rt(text)->localPosition.x = 7; // as the scene left it
+        { glm::vec3 v = Rt(text)->localPosition(); v.x = 7; Rt(text)->SetLocalPosition(v); } // as the scene left it
         auto* m = view->AddComponent<MonoRollingText>();
         m->ViewRect = Rt(view);
         m->TextRect = Rt(text);
         return m;
     }
-    static float X(MonoRollingText* m) { return m->TextRect->localPosition.x; }
+    static float X(MonoRollingText* m) { return m->TextRect->localPosition().x; }
 };
 
 TEST_F(MarqueeTest, ATextThatFitsIsPlacedByItsStartPositionAndNeverMoves) {
@@ -164,10 +164,10 @@ TEST_F(MarqueeTest, AWideTextScrollsLeftInWorldUnitsAndWrapsToTheRight) {
     Step(60);
     EXPECT_NEAR(X(m), -160, 0.05);
     // Under a view scaled by 2, a world unit is half a local unit.
-    m->ViewRect->localScale = glm::vec3(2.0f);
+    m->ViewRect->SetLocalScale(glm::vec3(2.0f));
     Step(60);
     EXPECT_NEAR(X(m), -190, 0.05);
-    m->ViewRect->localScale = glm::vec3(1.0f);
+    m->ViewRect->SetLocalScale(glm::vec3(1.0f));
 
     EXPECT_TRUE(StepUntil([&] { return X(m) > 0; }, 60 * 12));
     EXPECT_NEAR(X(m), 100, 1.0f); // wrapped, one frame's step at most
@@ -234,12 +234,12 @@ TEST_F(WidgetLookTest, ToggleLookFollowsTheToggle) {
 TEST_F(WidgetLookTest, TextureSetterShowsTheCoverAtFullScale) {
     GameObject* fm = ui::CreateUI("fm", canvas->transform());
     auto* raw = fm->AddComponent<RawImage>();
-    fm->transform()->localScale = glm::vec3(0.0f);
+    fm->transform()->SetLocalScale(glm::vec3(0.0f));
     auto* setter = fm->AddComponent<RawImageChange>();
     auto cover = std::make_shared<Texture2D>();
     setter->SetTexttureToRawImage(cover);
     EXPECT_EQ(raw->texture, cover);
-    EXPECT_EQ(fm->transform()->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(fm->transform()->localScale(), glm::vec3(1.0f));
 
     LogCapture logs;
     ui::CreateUI("bare", canvas->transform())->AddComponent<RawImageChange>()->SetTexttureToRawImage(cover);
@@ -312,12 +312,12 @@ TEST_F(WidgetLookTest, DecorationAnimatesOncePerFiveSecondsAndSpinsWhileInGame) 
     Step(60 * 4 + 5);
     EXPECT_FALSE(anim->isAnim);
 
-    glm::quat before = hub->transform()->localRotation;
+    glm::quat before = hub->transform()->localRotation();
     Step(10);
-    EXPECT_EQ(hub->transform()->localRotation, before);
+    EXPECT_EQ(hub->transform()->localRotation(), before);
     anim->isGame = true;
     Step(100);
-    EXPECT_NEAR(glm::degrees(glm::angle(hub->transform()->localRotation)), 10, 1e-2);
+    EXPECT_NEAR(glm::degrees(glm::angle(hub->transform()->localRotation())), 10, 1e-2);
 
     Object::Destroy(anim->gameObject());
     Step(1);

@@ -182,7 +182,7 @@ TEST_F(WidgetRelayTest, RaycasterReportsOnlyTheTopMostTargetOfItsCanvas) {
 
     // Refusals: a group that lets touches through, a graphic turned away, a mask.
     under->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    over->transform()->localRotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    over->transform()->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     results.clear();
     e.position = {510, 500};
     raycaster->Raycast(e, results);

@@ -72,7 +72,7 @@ protected:
         for (const auto& call : Host::CallsOf("reportAnalytics")) out.push_back(call.args.at(0));
         return out;
     }
-    bool Grown() { return popup->Child()->localScale.x == 1.0f; }
+    bool Grown() { return popup->Child()->localScale().x == 1.0f; }
     bool Hidden() { return popup->Cgroup()->alpha == 0 && !popup->Cgroup()->blocksRaycasts; }
 
     MusicCenter* mc = nullptr;

@@ -56,9 +56,9 @@ TEST_F(HallFrameTest, TheRatingPopUpGrowsInOnlyAtPlayCountsOneAndThreeBeforeARat
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->activeSelf(), c.popup);
         if (!c.popup) continue;
-        EXPECT_LT(popup->transform()->localScale.x, 1.0f);
+        EXPECT_LT(popup->transform()->localScale().x, 1.0f);
         Step(10); // 0.15 s
-        EXPECT_FLOAT_EQ(popup->transform()->localScale.x, 1.0f);
+        EXPECT_FLOAT_EQ(popup->transform()->localScale().x, 1.0f);
     }
 }
 

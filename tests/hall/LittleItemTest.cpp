@@ -367,13 +367,13 @@ TEST_F(LittleItemTest, LongNamesScrollOnlyWhilePreviewing) {
     text->sizeDelta.x = view->sizeDelta.x * 2;
     Step();
     const float left = -0.5f * view->rect().width;
-    EXPECT_FLOAT_EQ(text->localPosition.x, left);
+    EXPECT_FLOAT_EQ(text->localPosition().x, left);
     Click(row->kuai);
     ASSERT_TRUE(StepUntil([&] { return !row->isdow; }));
     Step(2);
-    EXPECT_LT(text->localPosition.x, left);
+    EXPECT_LT(text->localPosition().x, left);
     // The singer's text is narrower than its view: it never moves.
-    EXPECT_FLOAT_EQ(row->textRect_singer_name->localPosition.x, -0.5f * row->viewRect_singer->rect().width);
+    EXPECT_FLOAT_EQ(row->textRect_singer_name->localPosition().x, -0.5f * row->viewRect_singer->rect().width);
 }
 
 } // namespace

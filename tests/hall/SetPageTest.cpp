@@ -207,7 +207,7 @@ TEST_F(SetPageTest, CalibrationFallsWithItsClipAndKeepsTheOffset) {
     engine::Transform* page = Page("MusicAlignment");
     auto* calibration = page->gameObject()->GetComponent<AlignmentSetPage>();
     EXPECT_TRUE(page->gameObject()->activeSelf());
-    EXPECT_EQ(page->GetChild(0)->localScale.x, 0.0f);
+    EXPECT_EQ(page->GetChild(0)->localScale().x, 0.0f);
     EXPECT_FALSE(Music()->isPlaying());
     EXPECT_TRUE(calibration->source->isPlaying());
     ASSERT_GT(calibration->clip->length(), 0.0f);
@@ -352,7 +352,7 @@ TEST_F(SetPageTest, RateForRewardPaysOnceAndIsRemembered) {
     EXPECT_FALSE(WXJiangli::Rated());
 
     reward->gameObject()->SetActive(true);
-    EXPECT_EQ(reward->transform()->GetChild(0)->localScale.x, 1.0f);
+    EXPECT_EQ(reward->transform()->GetChild(0)->localScale().x, 1.0f);
     Step();
     Host::ClearCalls();
     Click(reward->toRate.get());

@@ -212,7 +212,7 @@ TEST_F(AwardPanelTest, TheBurstPointIsTheCardMovedInTheWorldSeenThroughTheCamera
     EXPECT_NEAR(ahead.y, -px, 0.05f);
     EXPECT_EQ(AwardItem::BurstPoint(cam, canvas, card, 0, 0), glm::vec2(0.0f));
 
-    cam->transform()->localRotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    cam->transform()->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     const glm::vec2 turned = AwardItem::BurstPoint(cam, canvas, card, 2, 0);
     EXPECT_NEAR(turned.x, -px, 0.05f);
     EXPECT_NEAR(turned.y, 0.0f, 0.05f);

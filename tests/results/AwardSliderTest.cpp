@@ -68,7 +68,7 @@ TEST_F(AwardSliderTest, DrawsTheCollectedStepsAndAddsThisWin) {
             EXPECT_FLOAT_EQ(lines.back()->fillAmount, 1.0f);
             ui::Image* point = Parts(slider->parentAlready->transform(), "point").back();
             EXPECT_EQ(point->sprite->name, c.completes ? "awardLast" : "awardYes");
-            EXPECT_FLOAT_EQ(point->transform()->localScale.x, c.completes ? 1.4f : 1.0f);
+            EXPECT_FLOAT_EQ(point->transform()->localScale().x, c.completes ? 1.4f : 1.0f);
         }
         Object::Destroy(slider->gameObject()->transform()->parent()->gameObject());
         Step(1);

@@ -167,7 +167,7 @@ TEST_F(ResultSceneTest, TheListShowsTheSongsNotPlayedAndLaysThemOut) {
     for (int k = 0; k < 2; ++k) {
         auto* row = static_cast<ui::RectTransform*>(content->GetChild(k));
         EXPECT_EQ(row->anchoredPosition, glm::vec2(-1, -70.0f * k - 35)) << k;
-        EXPECT_EQ(row->localScale, glm::vec3(1.0f));
+        EXPECT_EQ(row->localScale(), glm::vec3(1.0f));
     }
     EventCenter::Dispatch(EventEnum::CloseResult);
     Step(30);

@@ -180,7 +180,7 @@ TEST_F(GameHudTest, PauseOpensThePausePageAndResumeReturnsToTheDisplayAFifthLate
     EXPECT_FALSE(Touchable(kHud));
     Step(20); // real time passes, game time does not
     EXPECT_TRUE(Shown(kHud)) << "the close timer runs on game time";
-    EXPECT_EQ(Obj("PuaseUI/resumert")->transform()->localScale.x, 1.0f);
+    EXPECT_EQ(Obj("PuaseUI/resumert")->transform()->localScale().x, 1.0f);
 
     engine::ui::Press("Canvas/PuaseUI/resumert/resume");
     EXPECT_FALSE(Character()->isPause);

@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Touchable(kRevive); }, 200));
         engine::Host::ClearCalls();
     }
-    static float Scale(const std::string& path) { return Obj(path)->transform()->localScale.x; }
+    static float Scale(const std::string& path) { return Obj(path)->transform()->localScale().x; }
     static int Occurrences(const std::vector<std::string>& events, const std::string& needle) {
         int n = 0;
         for (const std::string& e : events) n += e.find(needle) != std::string::npos;

@@ -77,13 +77,13 @@ TEST_F(SceneryTest, AShakeSwingsOneCycleAndRestoresThePose) {
 
 TEST_F(SceneryTest, AShakeWithoutACycleTimeEndsAtOnce) {
     ScreeVibration* shake = GameScriptNodeManager::Instance()->screeVibration.get();
-    const glm::quat pose = shake->transform()->localRotation;
+    const glm::quat pose = shake->transform()->localRotation();
     for (float cycle : {0.0f, -1.0f}) {
         shake->cycleTime = cycle;
         shake->Restart();
         Step(2);
         EXPECT_FALSE(shake->enabled()) << cycle;
-        EXPECT_NEAR(std::fabs(glm::dot(shake->transform()->localRotation, pose)), 1.0f, 1e-5f);
+        EXPECT_NEAR(std::fabs(glm::dot(shake->transform()->localRotation(), pose)), 1.0f, 1e-5f);
     }
 }
 

@@ -34,7 +34,7 @@ protected:
         return count > 1 ? -2 : lit;
     }
     static float ConfirmScale(const char* page) {
-        return Obj(std::string(page) + "/Comfirm/comfirm")->transform()->localScale.x;
+        return Obj(std::string(page) + "/Comfirm/comfirm")->transform()->localScale().x;
     }
 };
 

@@ -26,7 +26,7 @@ protected:
     static int Frames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
     bool SkillBox() {
         BoxCollider* box = Player().Mybox();
-        return box->size == glm::vec3(4.0f, 4.0f, 4.0f) && box->center == glm::vec3(0.0f, 2.0f, -1.5f);
+        return box->size() == glm::vec3(4.0f, 4.0f, 4.0f) && box->center() == glm::vec3(0.0f, 2.0f, -1.5f);
     }
     std::vector<bool> tips;
 };
@@ -50,7 +50,7 @@ TEST_F(SkillTest, TheSkillRunsNineSecondsAndBlinksItsTipInTheLastThree) {
     EXPECT_EQ(tips, std::vector<bool>({false, true, false, true, false, true, false}));
     EXPECT_FALSE(Player().isSkill);
     EXPECT_FALSE(SkillBox());
-    EXPECT_EQ(Player().Mybox()->size, glm::vec3(2.0f, 4.0f, 1.5f));
+    EXPECT_EQ(Player().Mybox()->size(), glm::vec3(2.0f, 4.0f, 1.5f));
 }
 
 TEST_F(SkillTest, TheFinishSkillDuringASkillRestartsTheFullSpellAfterAFifthOfASecond) {

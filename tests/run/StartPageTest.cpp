@@ -14,7 +14,7 @@ using Fill = engine::HostBehaviour::Fill;
 
 class StartPageTest : public GamePagesTest {
 protected:
-    static float Scale(const std::string& path) { return Obj(path)->transform()->localScale.x; }
+    static float Scale(const std::string& path) { return Obj(path)->transform()->localScale().x; }
 };
 
 TEST_F(StartPageTest, ANewPlayerSeesOnlyTheHintAndItsFirstTouchStartsTheRunOnce) {
@@ -131,13 +131,13 @@ TEST_F(StartPageTest, ALongSongNameScrollsAndWrapsAroundWhileTheBarIsOpen) {
     auto* view = static_cast<engine::ui::RectTransform*>(Obj("TopPar/viewRectMusic")->transform());
     ASSERT_GT(text->sizeDelta.x, view->sizeDelta.x);
     Step(20); // the bar has slid in
-    const float x0 = text->localPosition.x;
+    const float x0 = text->localPosition().x;
     Step(60);
-    EXPECT_NEAR(text->localPosition.x, x0 - 2.0f, 0.01f);
+    EXPECT_NEAR(text->localPosition().x, x0 - 2.0f, 0.01f);
     auto* bar = Obj("TopPar")->GetComponent<TopPar>();
-    text->localPosition.x = bar->LeftPos.x + 0.01f;
+    { glm::vec3 v = text->localPosition(); v.x = bar->LeftPos.x + 0.01f; text->SetLocalPosition(v); }
     Step(1);
-    EXPECT_EQ(text->localPosition.x, bar->RightPos.x);
+    EXPECT_EQ(text->localPosition().x, bar->RightPos.x);
     EXPECT_EQ(bar->RightPos.x, view->sizeDelta.x / 2.0f);
 }
 } // namespace

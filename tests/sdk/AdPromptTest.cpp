@@ -50,7 +50,7 @@ TEST_F(AdPromptTest, AnswersGoToTheButtonThatOpenedTheSharedPrompt) {
     engine::GameObject* prompt = Prompt();
     auto* rt = static_cast<engine::ui::RectTransform*>(prompt->transform());
     EXPECT_EQ(glm::vec2(rt->sizeDelta), glm::vec2(0.0f));
-    EXPECT_EQ(prompt->transform()->localScale, glm::vec3(1.0f));
+    EXPECT_EQ(prompt->transform()->localScale(), glm::vec3(1.0f));
     engine::ui::Press("Canvas/ADUI(Clone)/ok");
     EXPECT_EQ(firstAnswers, std::vector<bool>{true});
     EXPECT_FALSE(prompt->activeSelf());

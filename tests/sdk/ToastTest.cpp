@@ -30,7 +30,7 @@ protected:
     // Steps one frame and reads the toast as drawn.
     Frame StepAndRead(PelmoSdkToast* toast) {
         Step();
-        return {toast->PlayingTime, toast->CanvasGroup->alpha, toast->RectToast->localScale.x, toast->IsShow,
+        return {toast->PlayingTime, toast->CanvasGroup->alpha, toast->RectToast->localScale().x, toast->IsShow,
                 toast->CanvasGroup->blocksRaycasts};
     }
 };

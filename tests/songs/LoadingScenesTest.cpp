@@ -36,7 +36,7 @@ protected:
         auto* panels = Quillet::PanelManager::Instance();
         auto* panel = panels ? panels->Panel<NetErrPanel>("NetErrPanel") : nullptr;
         return panel && panel->gameObject()->activeInHierarchy() &&
-               panel->transform()->GetChild(0)->localScale.x > 0.99f;
+               panel->transform()->GetChild(0)->localScale().x > 0.99f;
     }
 };
 } // namespace
