@@ -254,7 +254,7 @@ RectTransform* ListView(const char* name, Transform* parent, float top, float bo
     RectTransform* rt = Rect(view);
     rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
     rt->pivot = {0.5f, 1.0f};
-    rt->localScale = glm::vec3(kListScale, kListScale, 1.0f);
+    rt->SetLocalScale(glm::vec3(kListScale, kListScale, 1.0f));
     Picture(view, {0, 0, 0, 0}, true); // drags anywhere on the list scroll it
     view->AddComponent<engine::ui::RectMask2D>();
     *scroll = view->AddComponent<engine::ui::ScrollRect>();

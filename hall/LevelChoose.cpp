@@ -99,7 +99,7 @@ bool LevelChoose::ShowImage(int tab) {
 
 void LevelChoose::Place(engine::ui::RectTransform* rt, float y, float toX, float delay) {
     rt->anchoredPosition = glm::vec2(Littlex() - 2 * rt->rect().width, y);
-    rt->localScale = glm::vec3(1.0f);
+    rt->SetLocalScale(glm::vec3(1.0f));
     tweenList.push_back(engine::tween::AnchorPosX(rt, toX, animTime).SetDelay(delay));
 }
 
@@ -159,7 +159,7 @@ void LevelChoose::OnBtnClick4(bool on) {
         const engine::Prefab* prefab = engine::Resources::LoadTemplate(path);
         if (!prefab) return nullptr;
         engine::GameObject* go = engine::Instantiate(*prefab, content.get());
-        go->transform()->localScale = glm::vec3(1.0f);
+        go->transform()->SetLocalScale(glm::vec3(1.0f));
         go->SetActive(true);
         slot = go;
         return go;

@@ -74,8 +74,8 @@ engine::Routine MusicContent::CreateMusicItemUI() {
         row->coinless = Coinless;
         row->transform()->SetParent(empty_parent.get(), false);
         littleItemList.emplace_back(row);
-        row->transform()->localScale = {0.0f, 1.0f, 1.0f};
-        row->transform()->localPosition.z = 0;
+        row->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
+        { glm::vec3 v = row->transform()->localPosition(); v.z = 0; row->transform()->SetLocalPosition(v); }
         row->gameObject()->SetActive(false);
 
         if (!mc->ResultID.empty() && mc->ResultID == id)
@@ -98,7 +98,7 @@ void MusicContent::AnimLittleOnce(LittleItem* row) {
     engine::ui::RectTransform* rt = row->RectTransform();
     row->gameObject()->SetActive(true);
     row->unlockType = row->UnlockOpenCheck(row->item.unlockType);
-    row->transform()->localScale = glm::vec3(1.0f);
+    row->transform()->SetLocalScale(glm::vec3(1.0f));
     row->transform()->SetParent(transform(), false);
     if (rt) {
         rt->SetSiblingIndex(effect);

@@ -59,8 +59,8 @@ engine::Routine SeachPage::OnOpenPage() {
         const std::string& name = row->gameObject()->name();
         if (name == "UserMusic" || name == "loveList(Clone)" || name == "FavoritesTip(Clone)") continue;
         row->transform()->SetParent(seachContent.get(), false);
-        row->transform()->localScale = glm::vec3(1.0f);
-        row->transform()->localPosition.z = 0;
+        row->transform()->SetLocalScale(glm::vec3(1.0f));
+        { glm::vec3 v = row->transform()->localPosition(); v.z = 0; row->transform()->SetLocalPosition(v); }
         Layout();
         co_await engine::Wait::Frame();
     }
