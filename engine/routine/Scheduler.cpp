@@ -463,14 +463,32 @@ void Scheduler::Tick() {
 }
 
 void Scheduler::Clear() {
+    // Freeing a routine's frame or a call's function runs destructors that
+    // may start routines or schedule calls again: clear until nothing is
+    // left, and never let such a destructor run inside a container's clear.
     std::vector<std::uint64_t> ids;
-    for (auto& [id, e] : routines)
-        if (!e.dead) ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
-    for (std::uint64_t id : ids) Stop(RoutineHandle{id});
+    for (int round = 0; round < 8; ++round) {
+        ids.clear();
+        for (auto& [id, e] : routines)
+            if (!e.dead) ids.push_back(id);
+        std::sort(ids.begin(), ids.end());
+        for (std::uint64_t id : ids) Stop(RoutineHandle{id});
+        auto doomed = std::move(calls);
+        calls.clear();
+        const bool more = !doomed.empty();
+        doomed.clear();
+        if (ids.empty() && !more && calls.empty()) break;
+    }
     // A routine that clears the scheduler from inside its own resume is freed
     // when that resume ends; everything else is gone now.
+    std::vector<Routine::Handle> stray;
+    for (auto& [id, e] : routines)
+        if (!e.running && e.handle) stray.push_back(e.handle);
     std::erase_if(routines, [](const auto& kv) { return !kv.second.running; });
+    for (Routine::Handle h : stray) h.destroy(); // only what eight rounds could not end
+    liveRoutines = 0;
+    for (auto& [id, e] : routines)
+        if (!e.dead) ++liveRoutines;
     calls.clear();
     owners.clear();
     waiters.clear();

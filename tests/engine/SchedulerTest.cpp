@@ -123,3 +123,40 @@ TEST_F(SchedulerTest, AWaitMayStopItsOwnRoutineAndAStoppedTimerNeverFires) {
     EXPECT_EQ(fired, 5);
     EXPECT_EQ(Scheduler::RoutineCount(), 0);
 }
+
+// Clearing frees routine frames and call functions, whose destructors may use
+// the scheduler again: what they start is cleared too, and nothing is left to
+// run, to count or to leak.
+TEST_F(SchedulerTest, ClearAlsoEndsWhatItsDestructorsStart) {
+    auto* owner = GameObject::Create("o")->AddComponent<Owner>();
+    int late = 0;
+    struct Relauncher {
+        Owner* owner = nullptr;
+        int* late = nullptr;
+        ~Relauncher() {
+            if (!owner) return;
+            Scheduler::Delay(owner->Id(), [l = late] { ++*l; }, 0.0);
+            auto again = [](int* l) -> Routine {
+                co_await Wait::Seconds(0.1);
+                ++*l;
+            };
+            owner->StartRoutine(again(late));
+        }
+    };
+    auto waiting = [](Owner* o, int* l) -> Routine {
+        Relauncher r{o, l};
+        co_await Wait::Seconds(10);
+    };
+    owner->StartRoutine(waiting(owner, &late));
+    auto guard = std::make_shared<Relauncher>();
+    guard->owner = owner;
+    guard->late = &late;
+    Scheduler::Delay(owner->Id(), [guard] {}, 10.0);
+    guard.reset();
+    ASSERT_EQ(Scheduler::RoutineCount(), 1);
+
+    Scheduler::Clear();
+    EXPECT_EQ(Scheduler::RoutineCount(), 0);
+    Step(30);
+    EXPECT_EQ(late, 0);
+}
