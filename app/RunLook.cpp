@@ -244,8 +244,8 @@ void PoseCharacter(float dt) {
     const glm::quat body = glm::quat(glm::radians(glm::vec3(lean + fall, 0.0f, 0.0f)));
     for (const char* part : {"tou", "touNoDouble", "DQ", "CK", "DK"})
         if (engine::Transform* p = t->Find(part)) {
-            p->localPosition = {0.0f, bob, 0.0f};
-            p->localRotation = body;
+            p->SetLocalPosition({0.0f, bob, 0.0f});
+            p->SetLocalRotation(body);
         }
     if (engine::Transform* holder = t->Find("roleWpPar")) {
         // Held up and forward in the right hand; a cut sweeps it across the
@@ -256,8 +256,8 @@ void PoseCharacter(float dt) {
             euler = {-90.0f + 20.0f * u, pose.swingSide * (80.0f - 160.0f * u), 0.0f};
         }
         if (anim->GetBool(Role::kAttack3)) euler = {-90.0f, std::fmod(engine::Time::time() * 900.0f, 360.0f), 0.0f};
-        holder->localPosition = glm::vec3(0.34f, 1.0f + bob, 0.12f);
-        holder->localRotation = body * glm::quat(glm::radians(euler));
+        holder->SetLocalPosition(glm::vec3(0.34f, 1.0f + bob, 0.12f));
+        holder->SetLocalRotation(body * glm::quat(glm::radians(euler)));
     }
 }
 } // namespace

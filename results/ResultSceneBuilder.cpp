@@ -129,7 +129,7 @@ void BuildScorePanel(Transform* canvas, RManager* role) {
 
 ResultMusicPar* BuildList(Transform* canvas, Transform* holder) {
     GameObject* view = Node("MusicList", canvas, {0, kListY}, kListSize);
-    view->transform()->localScale = glm::vec3(kListScale, kListScale, 1.0f);
+    view->transform()->SetLocalScale(glm::vec3(kListScale, kListScale, 1.0f));
     view->AddComponent<engine::ui::RectMask2D>();
     Picture(view, kPanel, true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();

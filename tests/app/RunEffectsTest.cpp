@@ -29,7 +29,7 @@ protected:
     // A cut half wearing its style's colour, with its hit particles.
     ParticleSystem* Half(glm::vec4 style) {
         GameObject* half = GameObject::Create("CubeR");
-        half->transform()->localPosition = {1.2f, 0.5f, 30.0f};
+        half->transform()->SetLocalPosition({1.2f, 0.5f, 30.0f});
         auto* mr = half->AddComponent<MeshRenderer>();
         mr->sharedMaterial = std::make_shared<Material>();
         mr->sharedMaterial->color = style;
@@ -73,7 +73,7 @@ TEST_F(RunEffectsTest, ACutBurstsInItsBlocksColourFreezesWhilePausedAndFades) {
 
 TEST_F(RunEffectsTest, TheSkillsSwordLightCirclesTheCharacterOnlyWhileItPlays) {
     GameObject* player = GameObject::Create("Player");
-    player->transform()->localPosition = {0.0f, 0.0f, 50.0f};
+    player->transform()->SetLocalPosition({0.0f, 0.0f, 50.0f});
     GameObject* sword = GameObject::Create("kadrim");
     sword->transform()->SetParent(player->transform(), false);
     auto* light = sword->AddComponent<ParticleSystem>();

@@ -301,7 +301,7 @@ TEST_F(GameResultSceneTest, TheRoleStandsInItsViewAndHopsOnAWin) {
     Scene()->anim->SetTrigger("win");
     Step(1);
     Step(static_cast<int>(ResultRolePose::kHopTime * 60) - 1);
-    EXPECT_NEAR(role->localPosition.y, ResultRolePose::kHop, 0.02f);
+    EXPECT_NEAR(role->localPosition().y, ResultRolePose::kHop, 0.02f);
     Step(static_cast<int>(ResultRolePose::kHopTime * 60) + 2);
-    EXPECT_NEAR(role->localPosition.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(role->localPosition().y, 0.0f, 1e-4f);
 }
