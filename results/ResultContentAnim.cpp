@@ -38,6 +38,8 @@ std::vector<LittleItem*> ResultContentAnim::Shown() const {
     return rows;
 }
 
+// The slides belong to this list, not to the rows: the rows outlive the
+// screen, and a late slide must not move them in the hall's list.
 void ResultContentAnim::Anim(int layOut) {
     if (layOut == 0) return;
     for (auto& t : tweenList)

@@ -65,6 +65,8 @@ engine::Routine ResultMusicPar::Build() {
     const std::vector<std::string> ids = music ? music->SongIDs : std::vector<std::string>{};
     for (const std::string& id : ids) {
         if (LittleItem* row = RowFor(id)) {
+            // A row the hall made would open the hall's coin pop-up, gone with it.
+            row->coinless = coinless;
             engine::Transform* t = row->transform();
             t->SetParent(empty_parent.get(), false);
             showItem.emplace_back(row);

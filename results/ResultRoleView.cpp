@@ -10,7 +10,8 @@
 
 void ResultRoleView::LateUpdate() {
     engine::ui::RectTransform* rt = view.get();
-    engine::Camera* cam = engine::Camera::main();
+    if (!camera) camera = engine::Camera::main();
+    engine::Camera* cam = camera.get();
     if (!rt || !cam || cam->orthographic) return;
     const engine::ui::Rect r = rt->GetScreenRect();
     if (r.height <= 0.0f) return;

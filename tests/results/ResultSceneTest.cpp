@@ -152,7 +152,17 @@ TEST_F(ResultSceneTest, ATestEndingLeavesTheShownName) {
 TEST_F(ResultSceneTest, TheListShowsTheSongsNotPlayedAndLaysThemOut) {
     Prefs::SetInt("T000win", 1);
     SecurePrefs::SetInt("T004", 5);
+    // T003's row was made by another list, with that list's coin pop-up.
+    GameObject* rowGo = LittleItemTemplate::Build();
+    GameObject::DontDestroyOnLoad(rowGo);
+    auto* made = rowGo->AddComponent<LittleItem>();
+    made->item = MusicCenter::Instance()->itemList.at("T003");
+    made->coinless = GameObject::Create("otherPopup");
+    made->ItemInfoInit(made->item);
+    MusicCenter::Instance()->littleItems.emplace_back(made);
     SettleOlder({.win = true, .songIds = {"T000", "T001", "T002", "T003", "T004"}});
+    EXPECT_EQ(List()->showItem[3].get(), made) << "the rows are shared";
+    EXPECT_EQ(made->coinless.get(), List()->coinless.get()) << "the pop-up of the list that holds it";
     EXPECT_EQ(ShownRows(), (std::vector<std::string>{"T002", "T003"}));
     EXPECT_EQ(List()->noshowItem.size(), 3u);
     EXPECT_EQ(Chosen(), "T002");
