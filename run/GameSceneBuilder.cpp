@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MobilePostProcessing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -334,6 +335,9 @@ void Build() {
     camera->transform()->SetLocalPosition(L::kCameraStart);
     camera->transform()->SetLocalEulerAngles(L::kCameraStartEuler);
     camera->AddComponent<engine::Camera>();
+    // The run's glow (the window draws it; the very-low effects mode sets
+    // its diffusion to 0).
+    camera->AddComponent<engine::MobilePostProcessing>();
     auto* follow = camera->AddComponent<CameraWith>();
     auto* shake = camera->AddComponent<ScreeVibration>();
     shake->SetEnabled(false); // each hit or bomb restarts it

@@ -17,6 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MobilePostProcessing.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -105,6 +106,41 @@ void main() {
     frag = vec4(rgb, base.a);
 })";
 
+// The bloom: a full-screen triangle; mode 0 keeps the bright parts, 1 blurs
+// along uStep, 2 adds the glow back at uStrength.
+const char* kPostVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+const char* kPostFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 frag;
+uniform sampler2D uTex;
+uniform vec2 uStep;
+uniform int uMode;
+uniform float uStrength;
+void main() {
+    if (uMode == 0) {
+        vec3 c = texture(uTex, vUv).rgb;
+        float b = max(c.r, max(c.g, c.b));
+        frag = vec4(c * smoothstep(0.6, 1.0, b), 1.0);
+    } else if (uMode == 1) {
+        float w[5] = float[](0.227, 0.194, 0.121, 0.054, 0.016);
+        vec3 sum = texture(uTex, vUv).rgb * w[0];
+        for (int i = 1; i < 5; ++i) {
+            sum += texture(uTex, vUv + uStep * float(i)).rgb * w[i];
+            sum += texture(uTex, vUv - uStep * float(i)).rgb * w[i];
+        }
+        frag = vec4(sum, 1.0);
+    } else {
+        frag = vec4(texture(uTex, vUv).rgb * uStrength, 1.0);
+    }
+})";
+
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
@@ -186,6 +222,12 @@ struct GlRenderer::Impl {
     std::map<std::string, GLint> sceneUniforms;
     GLuint fbo = 0, fboColor = 0, fboDepth = 0;
     glm::ivec2 fboSize{0};
+    // The bloom's copy of the scene and its two small blur targets.
+    GLuint postProgram = 0, postVao = 0, grab = 0;
+    GLuint blurFbo[2] = {0, 0}, blurTex[2] = {0, 0};
+    glm::ivec2 grabSize{0}, blurSize{0};
+
+    void Bloom(int x, int y, int w, int h, float diffusion);
 
     GLint U(const char* name) {
         auto it = sceneUniforms.find(name);
@@ -257,6 +299,11 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &impl_->uiVao);
     glDeleteProgram(impl_->uiProgram);
     glDeleteProgram(impl_->sceneProgram);
+    glDeleteProgram(impl_->postProgram);
+    glDeleteVertexArrays(1, &impl_->postVao);
+    if (impl_->grab) glDeleteTextures(1, &impl_->grab);
+    for (int i = 0; i < 2; ++i)
+        if (impl_->blurFbo[i]) glDeleteFramebuffers(1, &impl_->blurFbo[i]), glDeleteTextures(1, &impl_->blurTex[i]);
     if (impl_->fbo) {
         glDeleteFramebuffers(1, &impl_->fbo);
         glDeleteRenderbuffers(1, &impl_->fboColor);
@@ -278,6 +325,9 @@ bool GlRenderer::Init(std::string& error) {
     m.sceneProgram = Program(kSceneVertex, kSceneFragment, error);
     if (!m.sceneProgram) return false;
     m.uCanvas = glGetUniformLocation(m.uiProgram, "uCanvas");
+    m.postProgram = Program(kPostVertex, kPostFragment, error);
+    if (!m.postProgram) return false;
+    glGenVertexArrays(1, &m.postVao);
 
     glGenVertexArrays(1, &m.uiVao);
     glBindVertexArray(m.uiVao);
@@ -311,6 +361,66 @@ struct SceneItem {
     float depth;
 };
 } // namespace
+
+// The scene drawn so far (the letterbox x, y, w, h of the bound framebuffer)
+// gets a soft glow round its brightest parts: they are kept at a quarter of
+// the size, blurred both ways, and added back. Wider with more diffusion.
+void GlRenderer::Impl::Bloom(int x, int y, int w, int h, float diffusion) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (grabSize != glm::ivec2(w, h)) {
+        if (grab) glDeleteTextures(1, &grab);
+        grab = MakeTexture(w, h, nullptr, false);
+        grabSize = {w, h};
+    }
+    const glm::ivec2 small{std::max(1, w / 4), std::max(1, h / 4)};
+    if (blurSize != small) {
+        for (int i = 0; i < 2; ++i) {
+            if (blurFbo[i]) glDeleteFramebuffers(1, &blurFbo[i]), glDeleteTextures(1, &blurTex[i]);
+            blurTex[i] = MakeTexture(small.x, small.y, nullptr, false);
+            glGenFramebuffers(1, &blurFbo[i]);
+            glBindFramebuffer(GL_FRAMEBUFFER, blurFbo[i]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, blurTex[i], 0);
+        }
+        blurSize = small;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, grab);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(postProgram);
+    glBindVertexArray(postVao);
+    glUniform1i(glGetUniformLocation(postProgram, "uTex"), 0);
+    const GLint mode = glGetUniformLocation(postProgram, "uMode"), step = glGetUniformLocation(postProgram, "uStep");
+    const float spread = std::clamp(diffusion, 0.0f, 10.0f) / 7.0f * 1.5f;
+    auto pass = [&](int into, GLuint from, int kind, glm::vec2 along) {
+        glBindFramebuffer(GL_FRAMEBUFFER, blurFbo[into]);
+        glViewport(0, 0, small.x, small.y);
+        glBindTexture(GL_TEXTURE_2D, from);
+        glUniform1i(mode, kind);
+        glUniform2f(step, along.x, along.y);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    pass(0, grab, 0, {0, 0});
+    pass(1, blurTex[0], 1, {spread / static_cast<float>(small.x), 0});
+    pass(0, blurTex[1], 1, {0, spread / static_cast<float>(small.y)});
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBindTexture(GL_TEXTURE_2D, blurTex[0]);
+    glUniform1i(mode, 2);
+    glUniform1f(glGetUniformLocation(postProgram, "uStrength"), 0.6f);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(0);
+}
 
 void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui) {
     Impl& m = *impl_;
@@ -476,6 +586,12 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
         glDisable(GL_DEPTH_TEST);
         glBindVertexArray(0);
     }
+
+    // The post effect of the camera, on the world only: the interface stays crisp.
+    if (camera)
+        if (auto* post = camera->gameObject()->GetComponent<MobilePostProcessing>();
+            post && post->enabled() && post->bloomDiffusion > 0.0f)
+            m.Bloom(box.x, bottom, box.width, box.height, post->bloomDiffusion);
     auto t1 = SteadyClock::now();
 
     // The interface pass on top.

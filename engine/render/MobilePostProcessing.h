@@ -4,8 +4,8 @@
 namespace engine {
 
 // The settings of the full-screen post effect on a camera: bloom spread and
-// image filtering. The renderers read them; neither the headless nor the SDL
-// renderer draws post effects yet, so switching them changes no picture.
+// image filtering. The window's renderer draws the bloom of the main camera
+// (none at diffusion 0); headless runs draw nothing.
 class MobilePostProcessing : public Component {
 public:
     bool WantsFrameSteps() const override { return false; }

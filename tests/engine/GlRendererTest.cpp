@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MobilePostProcessing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -220,6 +221,44 @@ TEST_F(GlRendererTest, ACanvasSortedBelowZeroIsABackdropBehindTheScene) {
     EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(0, 0))), glm::ivec3(0, 255, 0)); // the block over the backdrop
     EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(-400, 600))), glm::ivec3(255, 0, 0));
     EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(0, -800))), glm::ivec3(0, 0, 255)); // the interface over both
+}
+
+TEST_F(GlRendererTest, TheCamerasBloomGlowsRoundBrightPartsOnlyAndNeverOverTheInterface) {
+    canvas->GetComponent<ui::Image>()->color = {0, 0, 0, 0};
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->SetLocalPosition({0, 0, -5});
+    camGo->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+    auto* post = camGo->AddComponent<MobilePostProcessing>();
+    Mesh::Register("Meshes/TestBlock", [] { return MeshBuilder::Box({1, 1, 1}); });
+    auto block = [](glm::vec3 at, glm::vec4 color) {
+        GameObject* go = GameObject::Create("Block");
+        go->transform()->SetLocalPosition(at);
+        auto* mr = go->AddComponent<MeshRenderer>();
+        mr->SetMesh("Meshes/TestBlock");
+        mr->sharedMaterial = std::make_shared<Material>();
+        mr->sharedMaterial->shader = Material::Shader::Unlit;
+        mr->sharedMaterial->color = color;
+    };
+    block({-1.2f, 0, 0}, {1, 1, 1, 1});       // bright: glows
+    block({1.2f, 0, 0}, {0.3f, 0.3f, 0.3f, 1}); // dim: does not
+    Box("Front", canvas->transform(), {0, -800}, {200, 100})->AddComponent<ui::Image>()->color = {0, 0, 1, 1};
+    Camera* cam = camGo->GetComponent<Camera>();
+    auto beside = [&](glm::vec3 at) {
+        glm::vec3 s = cam->WorldToScreenPoint(at);
+        return glm::vec2(s.x, s.y);
+    };
+
+    Pixels p = Render();
+    const Letterbox& box = renderer().letterbox();
+    const glm::ivec4 nearBright = p.AtCanvas(box, beside({-1.2f, 0.56f, -0.5f}));
+    const glm::ivec4 nearDim = p.AtCanvas(box, beside({1.2f, 0.56f, -0.5f}));
+    EXPECT_GT(nearBright.r, 6);
+    EXPECT_LE(nearDim.r, 2);
+    EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(0, -800))), glm::ivec3(0, 0, 255));
+
+    post->bloomDiffusion = 0.0f; // the very-low effects mode
+    p = Render();
+    EXPECT_LE(p.AtCanvas(box, beside({-1.2f, 0.56f, -0.5f})).r, 2);
 }
 
 } // namespace
