@@ -164,9 +164,7 @@ void LittleItem::ItemInfoInit(const MusicItem& song) {
     if (auto text = Child<engine::ui::Text>(root, "StarAndLevel/nandu/nanduText"))
         text->color = glm::vec4(level.rgb / 255.0f, 1.0f);
 
-    // A plain "coin" song (the catalogue has them) sells for coins only: left
-    // untouched it would show a lock over a Begin that starts nothing.
-    if (unlockType == "coin,video" || unlockType == "coin") {
+    if (unlockType == "coin,video") {
         SetActive(beginBtn.get(), false);
         int cost = 0;
         const bool priced = ParseCost(item.unlockCost, cost);
@@ -177,7 +175,7 @@ void LittleItem::ItemInfoInit(const MusicItem& song) {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([this] { CoinUnlock(); }, this);
         }
-        SetActive(adBtn.get(), unlockType == "coin,video");
+        SetActive(adBtn.get(), true);
         if (auto* b = adBtn.get()) {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([this] { ADUnLock(); }, this);
