@@ -113,7 +113,10 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
     Picture(lock, kLock, false);
 
     engine::GameObject* playBtn = centred(Node("PlayBtn", row, at(295, 0), {100, 48}));
+    // Begin starts hidden: only an unlocked row shows it, with its start
+    // action, so a song of a kind the row does not sell shows just its lock.
     engine::GameObject* begin = ButtonNode("Begin", playBtn, {0, 0}, {100, 48}, kBegin);
+    begin->SetActive(false);
     Words("Text", begin, {0, 0}, {100, 48}, 20, "Play");
     engine::GameObject* ad = ButtonNode("AD", playBtn, {0, 0}, {100, 48}, kAdvert);
     ad->SetActive(false);

@@ -113,7 +113,7 @@ TEST_F(LittleItemTest, EachUnlockStateShowsItsButtons) {
         {"coin or advert", "coin,video", "100", false, "01110", "coin,video"},
         {"advert", "video", "", false, "00110", "video"},
         {"price not a number", "coin,video", "12abc", false, "00110", "coin,video"},
-        {"unknown kind", "coin", "100", false, "10010", "coin"},
+        {"kind the row does not sell", "coin", "100", false, "00010", "coin"},
     };
     int n = 3;
     for (const auto& c : cases) {
@@ -240,7 +240,7 @@ TEST_F(LittleItemTest, FreeUnlockFromTheResultScreenDoesNotStart) {
     EXPECT_EQ(engine::Prefs::GetInt("US005unlock", 0), 1);
     LittleItem* other = Row("US006", "coin");
     other->ADUnLockFree();
-    EXPECT_EQ(Buttons(other), "10010");
+    EXPECT_EQ(Buttons(other), "00010");
     EXPECT_EQ(engine::Prefs::GetInt("US006unlock", 0), 0);
     Step();
     EXPECT_EQ(Scene(), "Hall");
