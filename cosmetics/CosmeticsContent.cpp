@@ -6,6 +6,7 @@
 #include "cosmetics/ClothItem.h"
 #include "cosmetics/FaceItem.h"
 #include "cosmetics/HallChangeContent.h"
+#include "cosmetics/SkinTables.h"
 #include "cosmetics/SkinUiParts.h"
 #include "cosmetics/UnLockAnimPanel.h"
 #include "cosmetics/WeaponItem.h"
@@ -103,6 +104,7 @@ void BuildReveal(GameObject& root) {
 } // namespace
 
 void RegisterCosmeticsContent() {
+    SkinTables::CheckOnLoad();
     engine::Resources::RegisterTemplate(
         SkinCardTemplate(SkinKind::Weapon),
         [](GameObject& root) {

@@ -51,8 +51,9 @@ public:
     // was chosen unlocks and equips the item it was watched for.
     bool PressAd(LoadingAD* overlay);
     // Back: the equipped item is selected again as at the start (the
-    // character wears it, only the in-use badge shows), so a preview left
-    // with back neither stays highlighted nor keeps its button row.
+    // character wears it, only the in-use badge shows). This is deliberate:
+    // a back that left the previewed card highlighted with its button row
+    // made USE do nothing once the page was opened again.
     void Back();
 
     // The bonus panel's figures for the kind: the total with the bonus of

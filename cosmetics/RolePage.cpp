@@ -8,6 +8,7 @@
 #include "cosmetics/GameChooseAnim.h"
 #include "cosmetics/SkinOwnership.h"
 #include "cosmetics/SkinTables.h"
+#include "cosmetics/WeaponMatChange.h"
 #include "cosmetics/WeaponItem.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -351,11 +352,8 @@ void RolePageStrip::Dress(int i) {
     case SkinKind::Weapon: {
         GameObject* models = registry ? registry->roleWpPar.get() : nullptr;
         if (!models) break;
+        if (!WeaponMatChange::Model(models->transform(), i)) break;
         const auto& children = models->transform()->children();
-        if (i < 0 || i >= static_cast<int>(children.size())) {
-            engine::Log::Warning("RolePageStrip: no weapon model " + std::to_string(i));
-            break;
-        }
         for (std::size_t c = 0; c < children.size(); ++c)
             children[c]->gameObject()->SetActive(static_cast<int>(c) == i);
         break;

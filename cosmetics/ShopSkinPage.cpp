@@ -57,8 +57,7 @@ void ShopSkinPage::Start() {
     switch (kind_) {
     case SkinKind::Weapon:
         if (GameObject* mount = matParent.get())
-            if (equipped >= 0 && equipped < mount->transform()->childCount())
-                mount->transform()->GetChild(equipped)->gameObject()->SetActive(true);
+            if (GameObject* model = WeaponMatChange::Model(mount->transform(), equipped)) model->SetActive(true);
         break;
     case SkinKind::Cloth: HallSkinAccess::ClothMatChange(equipped); break;
     case SkinKind::Face: HallSkinAccess::FaceMatChange(equipped); break;

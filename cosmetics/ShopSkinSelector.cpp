@@ -157,10 +157,7 @@ void ShopSkinSelector::ChildChoose(int i) {
     Unhighlight(oldScalar.get(), card);
     Unhighlight(middleT.get(), card);
     middleT = card;
-    if (ShopBuffPar* buff = hallBuff.get()) {
-        buff->SetTotal(kind_, SkinBonus::TotalText(kind_, SkinBonus::ShownBonus(kind_)));
-        buff->SetDiff(kind_, SkinBonus::Diff(kind_, row->AddNum, SkinBonus::EquippedBonus(kind_)));
-    }
+    ShowBonus(*row);
     if (GameObject* glow = ChildOf(card, "img")) glow->SetActive(true);
     oldIdx = i;
     grow_.Kill();
@@ -222,17 +219,30 @@ void ShopSkinSelector::Use(int index) {
         VeskAdsManager::DotEvent(EnumDotEvent::shop_v2, UseClick(kind_), NameOf(index));
 }
 
+void ShopSkinSelector::ShowBonus(const SkinRow& row) {
+    ShopBuffPar* buff = hallBuff.get();
+    if (!buff) return;
+    buff->SetTotal(kind_, SkinBonus::TotalText(kind_, SkinBonus::ShownBonus(kind_)));
+    buff->SetDiff(kind_, SkinBonus::Diff(kind_, row.AddNum, SkinBonus::EquippedBonus(kind_)));
+}
+
 // Equips the item; the row shows the in-use badge while it is the selected
-// one, or is worked out again for the card chosen since.
+// one. When an advert or the reveal's use equips another item, the card
+// chosen since stays chosen and tried on, and its row and bonus difference
+// are worked out again against the new equipped item, as on the role page.
 void ShopSkinSelector::Equipped(int index) {
     SkinOwnership::Equip(kind_, index, true);
-    SkinOwnership::SetTryOn(kind_, -1);
     // The shared row belongs to the kind on show.
-    if (!isActiveAndEnabled()) return;
-    if (index != oldIdx) {
-        if (!(AD && AD->activeSelf())) ShowRow(oldIdx);
+    if (!isActiveAndEnabled()) {
+        SkinOwnership::SetTryOn(kind_, -1);
         return;
     }
+    if (index != oldIdx) {
+        if (!(AD && AD->activeSelf())) ShowRow(oldIdx);
+        if (const std::optional<SkinRow> chosen = SkinTables::Row(kind_, oldIdx)) ShowBonus(*chosen);
+        return;
+    }
+    SkinOwnership::SetTryOn(kind_, -1);
     if (ShopBuffPar* buff = hallBuff.get()) buff->ClearDiff(kind_);
     OpenBtn(false, false, true, false, false);
 }

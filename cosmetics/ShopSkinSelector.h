@@ -3,6 +3,7 @@
 
 #include "cosmetics/SkinAdUnlock.h"
 #include "cosmetics/SkinKind.h"
+#include "cosmetics/SkinRow.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -76,6 +77,8 @@ private:
     void Unlocked(int index);
     void Equipped(int index);
     void ShowRow(int index);
+    // The bonus panel's total and difference for the chosen item.
+    void ShowBonus(const SkinRow& row);
     void Preview(int index);
     void Unhighlight(engine::GameObject* card, engine::GameObject* except);
     void Bind(engine::GameObject* button, void (ShopSkinSelector::*action)(int), int index);

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "foundation/tables/TableHelper.h"
 
 using namespace Norvane::Excel2Json::Export;
@@ -45,16 +44,9 @@ void SkinTables::Check(const AllTables& tables) {
     CheckTable(tables.Face.get(), "Face");
 }
 
-const SkinTables::AllTables& SkinTables::Tables() {
-    static const bool hooked = (engine::Engine::OnShutdown([] { checked_ = nullptr; }), true);
-    (void)hooked;
-    const AllTables& tables = TableHelper::AllTables();
-    if (checked_ != &tables) {
-        Check(tables);
-        checked_ = &tables;
-    }
-    return tables;
-}
+void SkinTables::CheckOnLoad() { TableHelper::AddCheck("skins", &SkinTables::Check); }
+
+const SkinTables::AllTables& SkinTables::Tables() { return TableHelper::AllTables(); }
 
 int SkinTables::Count(SkinKind kind) {
     const AllTables& t = Tables();

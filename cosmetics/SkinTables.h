@@ -8,8 +8,9 @@
 // The cosmetics' way into the three skin tables. Every screen builds card i
 // for the row whose Index is i and addresses item i as child i, so a table
 // whose rows do not run 0..n-1 in order would put items at the wrong places:
-// the tables are checked once per built table set, on first use, and a bad
-// one is an error naming it instead. Main thread only.
+// RegisterCosmeticsContent makes Check a check of the table load, so a bad
+// table fails the load with an error naming it, once, and nothing (the
+// screens, PlayerCenter, the hall, the run) ever reads it. Main thread only.
 class SkinTables {
 public:
     using AllTables = Norvane::Excel2Json::Export::AllTables;
@@ -20,8 +21,10 @@ public:
     // passes: it counts as empty.
     static void Check(const AllTables& tables);
 
-    // The tables of the process, checked. Throws what TableHelper::AllTables
-    // or Check throws.
+    // Makes Check one of the table load's checks (see TableHelper::AddCheck).
+    static void CheckOnLoad();
+
+    // The tables of the process. Throws what TableHelper::AllTables throws.
     static const AllTables& Tables();
 
     // Rows of the kind's table (0 when it is missing).
@@ -38,7 +41,4 @@ public:
     static SkinRow View(const Norvane::Excel2Json::Export::TableWeapons& row);
     static SkinRow View(const Norvane::Excel2Json::Export::TableCloths& row);
     static SkinRow View(const Norvane::Excel2Json::Export::TableFace& row);
-
-private:
-    static inline const AllTables* checked_ = nullptr;
 };

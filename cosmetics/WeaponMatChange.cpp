@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "cosmetics/SkinTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/PlayerCenter.h"
 
 void WeaponMatChange::Start() {
@@ -14,12 +16,28 @@ void WeaponMatChange::Start() {
 void WeaponMatChange::ChangeWeaponMat(int num) {
     if (num == oldIndex) return;
     engine::Transform* models = transform();
-    if (num < 0 || num >= models->childCount()) {
-        engine::Log::Warning("no weapon model " + std::to_string(num) + " under \"" + gameObject()->name() +
-                             "\" (" + std::to_string(models->childCount()) + " models)");
-        return;
-    }
+    engine::GameObject* model = Model(models, num);
+    if (!model) return;
     if (oldIndex >= 0 && oldIndex < models->childCount()) models->GetChild(oldIndex)->gameObject()->SetActive(false);
-    models->GetChild(num)->gameObject()->SetActive(true);
+    model->SetActive(true);
     oldIndex = num;
+}
+
+engine::GameObject* WeaponMatChange::Model(engine::Transform* models, int num) {
+    if (!models) return nullptr;
+    if (num < 0 || num >= models->childCount()) {
+        engine::Log::Warning("no weapon model " + std::to_string(num) + " under \"" + models->gameObject()->name() +
+                             "\" (" + std::to_string(models->childCount()) + " models)");
+        return nullptr;
+    }
+    return models->GetChild(num)->gameObject();
+}
+
+void WeaponMatChange::BuildModels(engine::Transform* models) {
+    const int n = SkinTables::Count(SkinKind::Weapon);
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject* model = engine::GameObject::Create("weapon" + std::to_string(i), models);
+        model->AddComponent<engine::MeshRenderer>();
+        model->SetActive(false);
+    }
 }

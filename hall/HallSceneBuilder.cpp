@@ -150,15 +150,11 @@ void BuildRole(HallCNManager& hall) {
     roleHall->clothDK = body("DK");
     // One model per row of the weapon table, shown one at a time.
     GameObject* weapons = GameObject::Create("weapons", role->transform());
-    const auto& tables = Norvane::Excel2Json::Export::TableHelper::AllTables();
-    const std::size_t models = tables.Weapons ? tables.Weapons->Data.size() : 0;
-    for (std::size_t i = 0; i < models; ++i) {
-        GameObject* model = GameObject::Create("weapon" + std::to_string(i), weapons->transform());
-        model->AddComponent<engine::MeshRenderer>();
-        model->SetActive(false);
-    }
+    WeaponMatChange::BuildModels(weapons->transform());
     hall.weaponMatChange = weapons->AddComponent<WeaponMatChange>();
+    // The shop's weapon page shows the equipped weapon on this mount.
     hall.weaponjiedian = GameObject::Create("weaponjiedian", role->transform());
+    WeaponMatChange::BuildModels(hall.weaponjiedian->transform());
     hall.roleHall = roleHall;
     for (const char* name : {"jt1", "jt2"}) {
         GameObject* decoration = GameObject::Create(name);

@@ -95,7 +95,8 @@ AllTables::~AllTables() {
     if (_instance == this) _instance = nullptr;
 }
 
-std::shared_ptr<AllTables> AllTables::Build(const std::string& jsonText) {
+std::shared_ptr<AllTables> AllTables::Build(const std::string& jsonText,
+                                            const std::function<void(const AllTables&)>& check) {
     std::string error;
     std::optional<json> parsed = engine::JsonReader::Parse(jsonText, &error);
     if (!parsed) throw std::runtime_error("Sheetlo table data: the table file is not JSON: " + error);
@@ -126,6 +127,7 @@ std::shared_ptr<AllTables> AllTables::Build(const std::string& jsonText) {
     Take(members, "languageType", set->languageType);
     Take(members, "language", set->language);
     CheckAwardTables(*set);
+    if (check) check(*set);
     set->Initialize();
     return set;
 }

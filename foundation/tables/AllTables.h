@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,8 +72,11 @@ public:
 
     // Reads the JSON text of the table file into a new registered set. Throws
     // std::runtime_error for text that is not JSON or a member of the wrong
-    // type (naming the table, row and member).
-    static std::shared_ptr<AllTables> Build(const std::string& jsonText);
+    // type (naming the table, row and member). The check, when given, runs on
+    // the read set before it is registered: what it throws fails the build and
+    // leaves the set GetLink reads as it was.
+    static std::shared_ptr<AllTables> Build(const std::string& jsonText,
+                                            const std::function<void(const AllTables&)>& check = {});
     // Registers this set as the one GetLink reads, and every table in
     // Database.
     void Initialize();

@@ -47,21 +47,35 @@ void TableHelper::Build() {
 
 void TableHelper::CreateAllTable(const std::string& text, bool base64) {
     HookShutdown();
+    auto checks = [](const AllTablesSet& set) {
+        for (const auto& [name, check] : _checks) check(set);
+    };
     std::shared_ptr<const AllTablesSet> built;
     if (base64) {
         auto decoded = engine::Base64::Decode(text);
         if (!decoded) throw std::runtime_error("the table file is not valid Base64");
-        built = AllTablesSet::Build(*decoded);
+        built = AllTablesSet::Build(*decoded, checks);
     } else {
-        built = AllTablesSet::Build(text);
+        built = AllTablesSet::Build(text, checks);
     }
     if (_allTables) _replaced.push_back(std::move(_allTables));
     _allTables = std::move(built);
 }
 
+void TableHelper::AddCheck(const std::string& name, Check check) {
+    HookShutdown();
+    for (auto& [have, old] : _checks)
+        if (have == name) {
+            old = std::move(check);
+            return;
+        }
+    _checks.emplace_back(name, std::move(check));
+}
+
 void TableHelper::Reset() {
     _allTables.reset();
     _replaced.clear();
+    _checks.clear();
     Config::Reset();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,15 +30,25 @@ public:
     // mode; std::out_of_range for an unknown load mode.
     static void Build();
 
-    // Builds a set from the text (decoded first when base64) and makes it the
-    // set of the process. An earlier set is replaced but kept alive until
-    // Reset, so rows already handed out stay valid.
+    // Builds a set from the text (decoded first when base64), runs the
+    // registered checks on it and makes it the set of the process. An earlier
+    // set is replaced but kept alive until Reset, so rows already handed out
+    // stay valid. A failed build or check leaves the earlier set in place.
     static void CreateAllTable(const std::string& text, bool base64);
+
+    // A rule of a later layer on the set (rows its screens address by
+    // position, say). It runs on every set before that set becomes the set of
+    // the process, so a bad table fails the load that brought it, with the
+    // check's error, and no reader ever sees it. Registering a name again
+    // replaces its check. Like the set, the checks belong to the running
+    // engine: Reset forgets them, and the game registers them with its content.
+    using Check = std::function<void(const AllTablesSet&)>;
+    static void AddCheck(const std::string& name, Check check);
 
     static bool IsBuilt() { return _allTables != nullptr; }
 
-    // Forgets the built set and restores the default Sheetlo::Config, so that
-    // the next use builds again. Run by engine::Engine::Shutdown.
+    // Forgets the built set and the checks and restores the default
+    // Sheetlo::Config, so that the next use builds again. Run by engine::Engine::Shutdown.
     static void Reset();
 
 private:
@@ -45,6 +56,7 @@ private:
 
     static inline std::shared_ptr<const AllTablesSet> _allTables;
     static inline std::vector<std::shared_ptr<const AllTablesSet>> _replaced;
+    static inline std::vector<std::pair<std::string, Check>> _checks;
 };
 
 } // namespace Norvane::Excel2Json::Export

@@ -149,6 +149,30 @@ TEST_F(HallChangePageTest, ButtonRowPerItemAndWhatItsPressDoes) {
     }
 }
 
+// Each choice replaces the button's earlier action: after two icons one
+// press acts once, on the second. The play-count item chosen first would
+// get its key written by a stale USE.
+TEST_F(HallChangePageTest, APressActsOnlyOnTheIconChosenLast) {
+    Open(SkinKind::Weapon, 0, 2000);
+    Click(Page()->Icon(1)); // 500
+    Click(Page()->Icon(4)); // 1200
+    ASSERT_EQ(Shown(), "COIN");
+    Click(Row("COIN"));
+    EXPECT_EQ(Coins(), 800);
+    EXPECT_TRUE(SkinOwnership::HasKey(SkinKind::Weapon, 4));
+    EXPECT_FALSE(SkinOwnership::HasKey(SkinKind::Weapon, 1));
+
+    Open(SkinKind::Weapon, 5, 200);
+    SkinOwnership::WriteKey(SkinKind::Weapon, 1);
+    Click(Page()->Icon(3)); // play count reached: USE
+    Click(Page()->Icon(1)); // bought before: USE
+    ASSERT_EQ(Shown(), "USE");
+    Click(Row("USE"));
+    EXPECT_EQ(SkinOwnership::Equipped(SkinKind::Weapon), 1);
+    EXPECT_FALSE(SkinOwnership::HasKey(SkinKind::Weapon, 3));
+    EXPECT_EQ(Shown(), "ISUSE");
+}
+
 // The wallet is read again when COIN is pressed: a wallet that shrank since
 // the icon was chosen buys nothing and never goes below 0.
 TEST_F(HallChangePageTest, ThePriceIsCheckedAgainWhenCoinIsPressed) {

@@ -128,3 +128,33 @@ TEST_F(HallSkinPagesTest, TheShopsAnalyticsFollowTheSchema) {
         EXPECT_EQ(CountOf(sent, "clothes_unlock_adclick"), c.adClick);
     }
 }
+
+// A two-advert item reports its advert unlock on the second advert only.
+TEST_F(HallSkinPagesTest, ATwoAdvertItemReportsItsUnlockOnTheSecondAdvert) {
+    engine::Host::Behaviour().videoFill = engine::HostBehaviour::Fill{engine::HostBehaviour::Fill::Mode::Ready, 0};
+    engine::Host::Behaviour().videoSeconds = 0.5;
+    EnterHall();
+    Tab("Shop");
+    ui::Press(std::string(kShop) + "Kinds/ClothBtn");
+    Step(30);
+    engine::Host::ClearCalls();
+    Grid("ClothShop")->Card(5)->GetComponent<ui::Button>()->onClick.Invoke();
+    PressRow("AD");
+    EXPECT_EQ(CountOf(Analytics(), "clothes_unlock_adclick"), 0);
+    ASSERT_TRUE(StepUntil([] { return engine::Host::CallCount("showVideo") == 1; }, 120));
+    Step(45);
+    PressRow("AD");
+    EXPECT_EQ(CountOf(Analytics(), "clothes_unlock_adclick"), 1);
+}
+
+// The shop's weapon page shows the equipped weapon on the hall's mount, one
+// model a weapon as on the character.
+TEST_F(HallSkinPagesTest, TheShopsWeaponMountShowsTheEquippedWeapon) {
+    SkinOwnership::Equip(SkinKind::Weapon, 3, false);
+    EnterHall();
+    Tab("Shop");
+    engine::Transform* mount = Hall()->weaponjiedian->transform();
+    ASSERT_EQ(mount->childCount(), Hall()->weaponMatChange->transform()->childCount());
+    ASSERT_EQ(mount->childCount(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(mount->GetChild(i)->gameObject()->activeSelf(), i == 3) << i;
+}

@@ -12,9 +12,12 @@
 #include "cosmetics/SkinOwnership.h"
 #include "cosmetics/SkinTables.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventCenter.h"
 #include "foundation/SetTextStr.h"
 #include "run/GameSceneHooks.h"
 #include "tests/run/GamePagesFixture.h"
@@ -337,6 +340,13 @@ TEST_F(RolePageTest, AFaceCarouselWithoutABuilderStartsAtEveryOpening) {
         auto* strip = go->AddComponent<RolePageStrip>();
         strip->kind = kind;
         strip->builds = false;
+        strip->registry = Registry();
+        for (auto [name, slot] : {std::pair{"USE", &strip->USE}, {"AD", &strip->AD}, {"isUse", &strip->isUse}}) {
+            GameObject* button = ui::CreateUI(name, Obj("RolePage")->transform());
+            button->AddComponent<ui::Button>();
+            ui::CreateUI("Text", button->transform())->AddComponent<SetTextStr>();
+            *slot = button;
+        }
         return strip;
     };
     RolePageStrip* faces = placed(SkinKind::Face);
@@ -359,4 +369,36 @@ TEST_F(RolePageTest, AFaceCarouselWithoutABuilderStartsAtEveryOpening) {
     EXPECT_EQ(faces->carousel()->buttons().inUse, true);
     EXPECT_FALSE(faces->transform()->children()[2]->gameObject()->GetComponent<SkinItem>()->Child("img")->activeSelf());
     EXPECT_TRUE(faces->transform()->children()[1]->gameObject()->GetComponent<SkinItem>()->Child("img")->activeSelf());
+
+    // Started again, its buttons still carry one action a press: USE equips
+    // once (one hearts update), AD asks for one advert.
+    int equips = 0;
+    EventCenter::AddListener(EventEnum::HPUI, faces->gameObject(), 7, [&](const std::any&) { ++equips; });
+    faces->ChildChoose(0);
+    ASSERT_TRUE(faces->USE->activeSelf());
+    faces->USE->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(equips, 1);
+    EXPECT_EQ(SkinOwnership::Equipped(SkinKind::Face), 0);
+    faces->ChildChoose(2);
+    ASSERT_TRUE(faces->AD->activeSelf());
+    const int adverts = engine::Host::CallCount("showVideo");
+    faces->AD->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(StepUntil([&] { return engine::Host::CallCount("showVideo") > adverts; }, 120));
+    Step(45);
+    EXPECT_EQ(engine::Host::CallCount("showVideo"), adverts + 1);
+    EventCenter::RemoveListener(EventEnum::HPUI, faces->gameObject(), 7);
+}
+
+// A weapon without a model under the character is logged and ignored: the
+// model shown stays.
+TEST_F(RolePageTest, AWeaponWithoutAModelIsLoggedAndTheShownModelStays) {
+    Open(3);
+    Strip(SkinKind::Weapon)->ChildChoose(2);
+    engine::Transform* models = GameObject::Find("roleWpPar")->transform();
+    while (models->childCount() > 5) models->GetChild(5)->SetParent(nullptr);
+    engine::LogCapture log;
+    Strip(SkinKind::Weapon)->ChildChoose(6);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no weapon model 6"));
+    EXPECT_TRUE(Model(2));
+    EXPECT_EQ(Strip(SkinKind::Weapon)->carousel()->selected(), 6);
 }

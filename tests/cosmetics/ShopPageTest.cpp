@@ -14,6 +14,7 @@
 #include "cosmetics/UnLockAnimPanel.h"
 #include "cosmetics/WeaponMatChange.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/Host.h"
 #include "engine/prefs/Prefs.h"
@@ -279,6 +280,55 @@ TEST_F(ShopPageTest, TwoAdvertsUnlockAndTheRevealEquips) {
     Choose(2);
     EventCenter::Dispatch(EventEnum::OnYincJM);
     EXPECT_EQ(dressed.back(), 5);
+}
+
+// An advert's item equipped by the reveal while another card is chosen: that
+// card stays tried on, and the bonus panel compares it with the new equipped
+// item.
+TEST_F(ShopPageTest, EquippingAnotherItemRedoesTheChosenCardsBonusDifference) {
+    Open(SkinKind::Weapon);
+    Choose(2); // "video" 1, 5 %
+    PressRow("AD");
+    Choose(5); // 15 %
+    ASSERT_EQ(Buff()->scoreSub->text, "+15%");
+    Watch();
+    Step(20);
+    engine::ui::Press("Canvas/UnLockAnimPanel(Clone)/UseBtn");
+    ASSERT_EQ(SkinOwnership::Equipped(SkinKind::Weapon), 2);
+    EXPECT_EQ(SkinOwnership::TryOn(SkinKind::Weapon), 5);
+    EXPECT_EQ(Buff()->score->text, "115%");
+    EXPECT_EQ(Buff()->scoreSub->text, "+10%");
+    EXPECT_TRUE(Buff()->scoreaddimg->activeSelf());
+}
+
+// The shop's weapon mount shows the equipped weapon's model; a saved index
+// without a model is logged and shows none.
+TEST_F(ShopPageTest, TheWeaponMountShowsTheEquippedModelAndLogsAMissingOne) {
+    struct Case {
+        int equipped;
+        int shown; // -1: none
+    };
+    for (const Case c : {Case{4, 4}, Case{99, -1}}) {
+        SCOPED_TRACE(c.equipped);
+        engine::SceneManager::Register("Hall", [this] {
+            cosmeticstest::FakeHall* hall = BuildHall();
+            GameObject* mount = GameObject::Create("mount");
+            WeaponMatChange::BuildModels(mount->transform());
+            hall->mount = mount;
+            GameObject* page = engine::ui::CreateUI("ShopPage", GameObject::Find("Canvas")->transform());
+            static_cast<engine::ui::RectTransform*>(page->transform())->StretchToParent();
+            BuildShopContent(*page->transform());
+        });
+        Fresh(0, 200);
+        SkinOwnership::Equip(SkinKind::Weapon, c.equipped, false);
+        engine::LogCapture log;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Hall"));
+        Step(2);
+        engine::Transform* mount = GameObject::Find("mount")->transform();
+        ASSERT_EQ(mount->childCount(), 8);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(mount->GetChild(i)->gameObject()->activeSelf(), i == c.shown) << i;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "no weapon model 99"), c.shown < 0);
+    }
 }
 
 // The advert acts on the card it was pressed for; the card chosen while it

@@ -9,6 +9,7 @@
 #include "cosmetics/SkinTables.h"
 #include "foundation/CoinStarManager.h"
 #include "foundation/ConfigCenter.h"
+#include "foundation/PlayerCenter.h"
 #include "foundation/tables/TableHelper.h"
 #include "tests/support/EngineTest.h"
 
@@ -212,8 +213,13 @@ TEST_F(SkinRulesTest, ThePackagedSkinTablesPassTheCheck) {
 }
 
 // Screens put item i at child i, so a table whose rows are not 0..n-1 in
-// order is refused when it is first used, with an error naming it.
-TEST_F(SkinRulesTest, ASkinTableOutOfIndexOrderIsAnErrorNamingIt) {
+// order fails its load, with an error naming it; the set loaded before stays,
+// and every reader (PlayerCenter's bonuses too) goes on reading that one.
+TEST_F(SkinRulesTest, ASkinTableOutOfIndexOrderFailsItsLoadNamingIt) {
+    SkinTables::CheckOnLoad();
+    TableHelper::CreateAllTable(
+        R"({"Weapons": {"Data": [{"Index": 0, "AddNum": 4}], "IntKeys": {"index": {"0": 0}}}})", false);
+    const auto* good = &TableHelper::AllTables();
     struct Case {
         const char* what;
         const char* file;
@@ -236,13 +242,14 @@ TEST_F(SkinRulesTest, ASkinTableOutOfIndexOrderIsAnErrorNamingIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TableHelper::CreateAllTable(c.file, false);
         try {
-            SkinTables::Tables();
+            TableHelper::CreateAllTable(c.file, false);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("\"") + c.table + "\""), std::string::npos) << e.what();
         }
+        EXPECT_EQ(&TableHelper::AllTables(), good);
+        EXPECT_FLOAT_EQ(PlayerCenter::Instance()->AddScoreBuff(), 4.0f);
     }
     // Missing skin tables count as empty.
     TableHelper::CreateAllTable(R"({"Cloths": {"Data": [{"Index": 0}], "IntKeys": {"index": {"0": 0}}}})", false);
