@@ -92,6 +92,8 @@ bool Window::Open(int width, int height, std::string& error) {
     o.vsync = impl_->vSyncCount > 0;
     if (!impl_->gl.Open(o, error)) return false;
     RunLook::Register();
+    // Typed characters arrive as composed UTF-8 (any script, any layout).
+    SDL_StartTextInput();
     impl_->last = impl_->frameStart = SDL_GetPerformanceCounter();
     return true;
 }
@@ -131,7 +133,12 @@ void Window::PollEvents() {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (e.key.repeat) break;
+            if (e.key.repeat) {
+                // A held Backspace keeps erasing in the field being typed into.
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE)
+                    engine::Input::FeedKey(engine::KeyCode::Backspace, true);
+                break;
+            }
             if (e.key.keysym.sym == SDLK_F11) {
                 if (e.type == SDL_KEYDOWN) impl_->gl.ToggleFullscreen();
                 break;
@@ -143,6 +150,7 @@ void Window::PollEvents() {
                 engine::Keyboard::Press(name);
             }
             break;
+        case SDL_TEXTINPUT: engine::Input::FeedText(e.text.text); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Input::FeedFocus(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Input::FeedFocus(true);

@@ -11,18 +11,20 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/ShutdownHook.h"
 #include "engine/core/Time.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Pointer.h"
 
 namespace engine {
 namespace {
 
-enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseButton, Key, Focus };
+enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseButton, Key, Focus, Text };
 
 struct Event {
     Kind kind;
     int id = 0; // finger, button or key code
     glm::vec2 pos{0.0f};
     bool down = false;
+    std::string text; // typed UTF-8 (Text)
 };
 
 struct State {
@@ -67,6 +69,8 @@ bool AnyActiveTouch() {
 int Channel(const Event& e) {
     switch (e.kind) {
     case Kind::Key: return 1'000'000 + e.id;
+    // Typed text shares Backspace's channel, so typing and erasing keep their order.
+    case Kind::Text: return 1'000'000 + static_cast<int>(KeyCode::Backspace);
     case Kind::MouseButton: return e.id == 0 ? 0 : 2'000'000 + e.id;
     case Kind::MouseMove: return 0;
     default: return e.id;
@@ -171,8 +175,17 @@ bool Apply(const Event& e) {
         s.hover = e.pos;
         if (e.id == 0) return e.down ? ApplyTouchDown(0, e.pos) : ApplyTouchEnd(0, e.pos, false);
         return ApplyPress(s.buttonsHeld, s.buttonsDown, s.buttonsUp, e.id, e.down);
-    case Kind::Key: return ApplyPress(s.keysHeld, s.keysDown, s.keysUp, e.id, e.down);
+    case Kind::Key: {
+        if (!ApplyPress(s.keysHeld, s.keysDown, s.keysUp, e.id, e.down)) return false;
+        // Every Backspace press, repeats too, erases in the field being typed into.
+        if (e.down && e.id == static_cast<int>(KeyCode::Backspace))
+            if (ui::InputField* f = ui::InputField::Focused()) f->Backspace();
+        return true;
+    }
     case Kind::Focus: ApplyFocus(e.down); return true;
+    case Kind::Text:
+        if (ui::InputField* f = ui::InputField::Focused()) f->Type(e.text);
+        return true;
     }
     return true;
 }
@@ -334,6 +347,9 @@ void Input::FeedKey(KeyCode key, bool down) {
     if (key != KeyCode::None) Queue({Kind::Key, static_cast<int>(key), {}, down});
 }
 void Input::FeedFocus(bool focused) { Queue({Kind::Focus, 0, {}, focused}); }
+void Input::FeedText(const std::string& utf8) {
+    if (!utf8.empty()) Queue({Kind::Text, 0, {}, false, utf8});
+}
 
 void Input::ScriptPress(glm::vec2 screen, int fingerId) {
     S().scriptPos[fingerId] = screen;
@@ -364,6 +380,10 @@ void Input::ScriptKey(KeyCode key, int holdFrames) {
     AddScriptFrame({{Kind::Key, code, {}, true}});
     ScriptWait(std::max(holdFrames, 1) - 1);
     AddScriptFrame({{Kind::Key, code, {}, false}});
+}
+
+void Input::ScriptText(const std::string& utf8) {
+    AddScriptFrame({{Kind::Text, 0, {}, false, utf8}});
 }
 
 int Input::ScriptFramesLeft() { return static_cast<int>(S().script.size()); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/ui/UiEvent.h"
@@ -39,6 +41,10 @@ enum class KeyCode : int {
 // within one frame is Began in that frame and Ended in the next (the same for
 // keys), so a quick tap is never lost.
 //
+// Typed text goes to the focused ui::InputField, and a Backspace press (a
+// key repeat too) erases its last character; with no field focused both do
+// nothing there.
+//
 // The left mouse button is finger 0, and mouse button 0 mirrors the first
 // reported touch, as on a phone. Losing the focus first tells the
 // focusChanged listeners, then cancels every touch and releases every key.
@@ -74,6 +80,8 @@ public:
     static void FeedMouseButton(int button, bool down, glm::vec2 screen);
     static void FeedKey(KeyCode key, bool down);
     static void FeedFocus(bool focused);
+    // Text the keyboard produced (UTF-8, already composed by the system).
+    static void FeedText(const std::string& utf8);
 
     // Advances to the current frame (Time::frameCount) and applies what was
     // fed and scripted for it; later calls in the same frame do nothing.
@@ -89,6 +97,8 @@ public:
     static void ScriptWait(int frames);
     // Held for holdFrames frames, released in the frame after.
     static void ScriptKey(KeyCode key, int holdFrames = 1);
+    // Types the text in one frame.
+    static void ScriptText(const std::string& utf8);
     static int ScriptFramesLeft();
 
     // Forgets everything (also on engine shutdown).

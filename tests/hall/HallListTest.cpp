@@ -212,10 +212,19 @@ TEST_F(HallListTest, SearchKeepsRowsWhoseSongOrSingerHoldsTheTextInAnyCase) {
     ASSERT_GE(lane.size(), 2u) << "a singer and a song name hold it";
     EXPECT_EQ(shown(), lane);
 
-    // Typing goes to the focused field like a player's keys.
+    // A click focuses the field; the keyboard's text and Backspace reach it
+    // through the input layer, a whole character (not a byte) at a time.
     page->field->SetText("");
-    page->field->ActivateInputField();
-    page->field->Type("rio");
+    ui::Press("Canvas/SearchLayer/SeachPage/InputField");
+    ASSERT_TRUE(page->field->isFocused());
+    Input::ScriptText("ri");
+    Input::ScriptText("o歌");
+    Step(2);
+    EXPECT_EQ(page->field->text(), "rio歌");
+    EXPECT_TRUE(shown().empty());
+    Input::ScriptKey(KeyCode::Backspace);
+    Step(2);
+    EXPECT_EQ(page->field->text(), "rio");
     EXPECT_EQ(shown(), expected("rio"));
 
     ui::Press("Canvas/SearchLayer/SeachPage/clear");
