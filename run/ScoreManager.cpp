@@ -1,5 +1,6 @@
 #include "run/ScoreManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -42,6 +43,9 @@ void ScoreManager::InitData() {
 
 void ScoreManager::Hit(int n) {
     hit += n;
+    // The best combo follows the running one, so a run that ends on an
+    // unbroken combo (a full combo above all) shows it too.
+    comboMax = std::max(comboMax, combo);
     GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
     if (registry && registry->gameUI) registry->gameUI->OnValueChangeSlider();
 }

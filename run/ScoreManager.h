@@ -24,7 +24,8 @@ public:
 
     // Zeroes the run and counts the halves the spawner will place.
     void InitData();
-    // hit += n, then the progress bar and the stars follow.
+    // hit += n, the best combo raised to the running one, then the progress
+    // bar and the stars follow.
     void Hit(int n);
     // The larger of the stored best for the song and score, stored and
     // returned; with score 0 the stored best, unchanged.

@@ -52,6 +52,7 @@ TEST_F(JudgingTest, HitsScoreTwentyFivePlusTheNewCombo) {
     EXPECT_EQ(points.front(), 26);
     EXPECT_EQ(points.back(), 35);
     EXPECT_EQ(Scores().combo, 10);
+    EXPECT_EQ(Scores().comboMax, 10); // a combo still running counts as the best
     EXPECT_EQ(Scores().hit, 10);
     EXPECT_EQ(hitTips, 10);
     EXPECT_EQ(charges, 10);

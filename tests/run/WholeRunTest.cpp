@@ -83,7 +83,7 @@ TEST_P(WholeRunTest, ANewPlayerCutsEveryBlockOfTheBuiltInSong) {
     EXPECT_EQ(f.hitMax, h);
     EXPECT_EQ(f.hit, h);
     EXPECT_EQ(f.combo, h);
-    EXPECT_EQ(f.comboMax, 0); // a combo still running is not folded in
+    EXPECT_EQ(f.comboMax, h); // the unbroken combo is the best one
     EXPECT_EQ(f.score, 25 * h + h * (h + 1) / 2);
     EXPECT_EQ(f.result, static_cast<int>(EnumDotData::win));
     EXPECT_EQ(ScoreManager::Instance()->starNum, 3);
