@@ -444,6 +444,10 @@ void GameResultScene::PlayStars(engine::Component* owner, const std::vector<engi
     for (int i = 0; i < count && i < static_cast<int>(stars.size()); ++i) {
         engine::ui::Image* star = stars[i].get();
         if (!star) continue;
+        engine::Ref<engine::ui::Image> lit(star);
+        sequence.AppendCallback([lit] {
+            if (lit) lit->color = kStarLit;
+        });
         sequence.Append(engine::tween::Scale(star->transform(), 2.0f, 0.3f));
         sequence.Append(engine::tween::Scale(star->transform(), 1.0f, 0.3f));
     }

@@ -134,8 +134,11 @@ public:
     // The song's stars stored upwards, the wallet's star total raised by the
     // difference; nothing while the play count is 0.
     static void StoreStars(const std::string& songId, int stars);
-    // The first count stars grow and shrink one after another, with the
-    // sound of that count; a count outside 1 to 3 does nothing.
+    // A result star is built unlit; the run's stars light as they pop.
+    static constexpr glm::vec4 kStarUnlit{0.3f, 0.3f, 0.38f, 1.0f};
+    static constexpr glm::vec4 kStarLit{1.0f, 0.85f, 0.2f, 1.0f};
+    // The first count stars light, grow and shrink one after another, with
+    // the sound of that count; a count outside 1 to 3 does nothing.
     static void PlayStars(engine::Component* owner, const std::vector<engine::Ref<engine::ui::Image>>& stars, int count);
 
     const MusicItem& PlayedItem() const { return played_; }

@@ -39,7 +39,6 @@ constexpr glm::vec4 kBack{0.07f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec4 kCard{0.14f, 0.14f, 0.26f, 1.0f};
 constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
 constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
-constexpr glm::vec4 kStar{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr int kChestCoins = 30; // icons made up front for the chest's flights
 // The score row sits below the star badges (they hang 250 below the top,
 // 120 tall) with room for the new-best badges at its right.
@@ -101,7 +100,7 @@ void BuildScores(GameResultScene* scene, Transform* canvas) {
         Rect(holder)->anchorMin = Rect(holder)->anchorMax = {0.5f, 1.0f};
         scene->starTs.push_back(Rect(holder));
         GameObject* star = Node("star", holder->transform(), {0, -250}, {120, 120});
-        scene->stars.push_back(Picture(star, kStar));
+        scene->stars.push_back(Picture(star, GameResultScene::kStarUnlit));
     }
     GameObject* money = Node("money", canvas, {0, scene->moneyY}, {400, 90});
     Rect(money)->anchorMin = Rect(money)->anchorMax = {0.5f, 1.0f};

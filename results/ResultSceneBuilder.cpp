@@ -27,6 +27,7 @@
 #include "hall/CoinLessTemplate.h"
 #include "hall/LittleItemTemplate.h"
 #include "hall/SetPageWidgets.h"
+#include "results/GameResultScene.h"
 #include "results/BtnPar.h"
 #include "results/RManager.h"
 #include "results/ResultContentAnim.h"
@@ -50,7 +51,6 @@ constexpr glm::vec4 kBack{0.07f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec4 kPanel{0.14f, 0.14f, 0.26f, 1.0f};
 constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
 constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
-constexpr glm::vec4 kStar{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr glm::vec4 kDim{0.75f, 0.75f, 0.85f, 1.0f};
 
 // The score panel hangs from the top left: shown, its right edge is 40 from
@@ -105,7 +105,7 @@ void BuildScorePanel(Transform* canvas, RManager* role) {
     score->getCoin = Caption("getCoin", p, "+0", 44, {-150, -165}, {260, 56}, kAccent);
     for (int i = 0; i < 3; ++i) {
         GameObject* star = Node(("star" + std::to_string(i + 1)).c_str(), p, {-330.0f + 110.0f * i, -245}, {80, 80});
-        score->stars.push_back(Picture(star, kStar));
+        score->stars.push_back(Picture(star, GameResultScene::kStarUnlit));
     }
     auto* slide = panel->AddComponent<ResultScoreAnim>();
     slide->rt = rt;
@@ -151,7 +151,7 @@ ResultMusicPar* BuildList(Transform* canvas, Transform* holder) {
     list->musicItem = [](Transform* parent) { return LittleItemTemplate::Build(parent); };
     list->nanduStyle = {Solid({0.3f, 0.9f, 1.0f, 1}), Solid({1.0f, 0.7f, 0.0f, 1}), Solid({0.95f, 0.3f, 0.0f, 1})};
     list->loveStyle = {Solid({1.0f, 0.3f, 0.45f, 1}), Solid(kGrey)};
-    list->starStyle = {Solid(kGrey), Solid(kStar)};
+    list->starStyle = {Solid(kGrey), Solid(GameResultScene::kStarLit)};
     auto choose = std::make_shared<engine::Material>();
     choose->name = "ResultList/choose";
     choose->color = {1.0f, 0.95f, 0.8f, 1.0f};

@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventCenter.h"
 #include "hall/LittleItem.h"
+#include "results/ResultsContent.h"
+#include "results/StringPar.h"
 #include "results/ResultMusic.h"
 #include "results/ResultRolePose.h"
 #include "results/ResultRoleView.h"
@@ -304,4 +307,26 @@ TEST_F(GameResultSceneTest, TheRoleStandsInItsViewAndHopsOnAWin) {
     EXPECT_NEAR(role->localPosition().y, ResultRolePose::kHop, 0.02f);
     Step(static_cast<int>(ResultRolePose::kHopTime * 60) + 2);
     EXPECT_NEAR(role->localPosition().y, 0.0f, 1e-4f);
+}
+
+// The stars lit on either screen are the run's stars, none for a run
+// without any; the others stay unlit.
+TEST_F(GameResultSceneTest, TheRunsStarsAreTheStarsLit) {
+    for (const char* screen : {"current", "older"}) {
+        for (int stars = 0; stars <= 3; ++stars) {
+            SCOPED_TRACE(std::string(screen) + " " + std::to_string(stars));
+            Settings::SetForTest(kResultScreenSetting, screen);
+            Settle({.win = stars > 0, .score = stars > 0 ? 1000 : 0, .stars = stars});
+            Step(60 * 3); // the older screen pops its stars 0.5 s in
+            const auto& images = std::string(screen) == "current"
+                                     ? Scene()->stars
+                                     : GameObject::Find("Canvas/StringPar")->GetComponent<StringPar>()->stars;
+            ASSERT_EQ(images.size(), 3u);
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_TRUE(images[i]);
+                EXPECT_EQ(images[i]->color, i < stars ? GameResultScene::kStarLit : GameResultScene::kStarUnlit) << i;
+                EXPECT_FLOAT_EQ(images[i]->transform()->localScale().x, 1.0f) << i;
+            }
+        }
+    }
 }
