@@ -11,7 +11,6 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -30,7 +30,9 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object: frame steps reach their transform without a
+    // second hop through memory (a transform goes only with its object).
+    Transform* transform() const { return transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -71,6 +73,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

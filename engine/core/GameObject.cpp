@@ -12,6 +12,7 @@ GameObject::GameObject(const std::string& name, std::unique_ptr<Transform> t) {
     name_ = name;
     transform_ = t.get();
     transform_->gameObject_ = this;
+    transform_->transform_ = transform_;
     components_.push_back(std::move(t));
 }
 
@@ -31,6 +32,7 @@ GameObject* GameObject::CreateWithTransform(const std::string& name, std::unique
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     components_.push_back(std::move(component));
     World::Get().OnAttached(raw);
 }

@@ -41,24 +41,6 @@ void Transform::TakeChanged(std::vector<Transform*>& out) {
     queue.clear();
 }
 
-void Transform::SetLocalPosition(const glm::vec3& position) {
-    if (position == localPosition_) return;
-    localPosition_ = position;
-    MarkChanged();
-}
-
-void Transform::SetLocalRotation(const glm::quat& rotation) {
-    if (rotation == localRotation_) return;
-    localRotation_ = rotation;
-    MarkChanged();
-}
-
-void Transform::SetLocalScale(const glm::vec3& scale) {
-    if (scale == localScale_) return;
-    localScale_ = scale;
-    MarkChanged();
-}
-
 std::uint64_t Transform::TreeStamp() const {
     const Transform* t = this;
     while (t->parent_) t = t->parent_;

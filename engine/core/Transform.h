@@ -46,11 +46,23 @@ public:
     // Set through the setters only, so that what keeps things derived from a
     // transform (the contact pass) hears of every change.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalPosition(const glm::vec3& position) {
+        if (position == localPosition_) return;
+        localPosition_ = position;
+        if (watched_) MarkChanged();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalRotation(const glm::quat& rotation) {
+        if (rotation == localRotation_) return;
+        localRotation_ = rotation;
+        if (watched_) MarkChanged();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale);
+    void SetLocalScale(const glm::vec3& scale) {
+        if (scale == localScale_) return;
+        localScale_ = scale;
+        if (watched_) MarkChanged();
+    }
 
     // Change marks for a system that keeps what it derived from transforms
     // (the contact pass keeps its colliders' boxes), so that what did not
