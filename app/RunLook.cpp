@@ -167,12 +167,17 @@ const Look* KindOf(GameObject* go, std::string* kind) {
     if (name == "renderer" && Looks().count(parentName)) return pick(parentName);
     // The run's coins (the interface's "coin" has no "effect" under it).
     if (name == "coin" && go->transform()->Find("effect")) return pick("coin");
-    if (parentName == "Player") {
+    // The run's character and the hall's wear the same body, head and swords.
+    const bool character = parentName == "Player" || parentName == "RoleHall";
+    if (character) {
         if (name == "tou" || name == "touNoDouble") return pick("head");
         if (name == "DQ" || name == "CK" || name == "DK") return pick(name);
     }
-    if (name.rfind("weapon", 0) == 0 && parentName == "roleWpPar") return pick("weapon");
-    if (name == "Player" && !parent) return pick("legs");
+    if (name.rfind("weapon", 0) == 0 && name != "weapons" &&
+        (parentName == "roleWpPar" || ((parentName == "weapons" || parentName == "weaponjiedian") && parent->parent() &&
+                                       parent->parent()->gameObject()->name() == "RoleHall")))
+        return pick("weapon");
+    if ((name == "Player" || name == "RoleHall") && !parent) return pick("legs");
     return nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "cosmetics/HallChangeContent.h"
 #include "cosmetics/ShopContent.h"
 #include "cosmetics/WeaponMatChange.h"
@@ -72,8 +74,9 @@ constexpr float kListWidth = 1080 / kListScale;
 constexpr float kTabsTop = kStripTop + kStripHeight; // the filter tabs, from the top
 constexpr float kTabsHeight = 100;
 constexpr float kSearchTop = 170; // the search page's list, below its bar
-// Where the hall character stands in front of the camera.
-constexpr glm::vec3 kRolePlace{0.0f, -0.6f, 5.0f};
+// In front of the camera, filling the band between the coin bar and the
+// skin panel, turned to face the player.
+constexpr glm::vec3 kRolePlace{0.0f, 1.1f, 6.5f};
 
 RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
@@ -138,6 +141,7 @@ engine::ui::CanvasGroup* Page(const char* name, Transform* parent, bool shown) {
 void BuildRole(HallCNManager& hall) {
     GameObject* role = GameObject::Create("RoleHall");
     role->transform()->SetLocalPosition(kRolePlace);
+    role->transform()->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     auto* roleHall = role->AddComponent<RoleHall>();
     roleHall->anim = role->AddComponent<engine::Animator>();
     auto body = [&](const char* name) {
@@ -154,6 +158,11 @@ void BuildRole(HallCNManager& hall) {
     hall.weaponMatChange = weapons->AddComponent<WeaponMatChange>();
     // The shop's weapon page shows the equipped weapon on this mount.
     hall.weaponjiedian = GameObject::Create("weaponjiedian", role->transform());
+    // Both mounts hold their sword up in the right hand, as in the run.
+    for (GameObject* mount : {weapons, hall.weaponjiedian.get()}) {
+        mount->transform()->SetLocalPosition({0.34f, 1.0f, 0.12f});
+        mount->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(-55.0f, 0.0f, -25.0f))));
+    }
     WeaponMatChange::BuildModels(hall.weaponjiedian->transform());
     hall.roleHall = roleHall;
     for (const char* name : {"jt1", "jt2"}) {

@@ -1,8 +1,16 @@
 #include <cstdlib>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "app/RunLook.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/tables/TableHelper.h"
+#include "hall/HallCNManager.h"
+#include "hall/RoleHall.h"
 #include "engine/ui/Press.h"
 #include "songs/MusicCenter.h"
 #include "songs/RemoteConfig.h"
@@ -54,6 +62,50 @@ TEST_F(HallScreenTest, TheSongRowsStandInTheListAndTheSearchShowsItsMatches) {
     ui::Press("Canvas/UIMain/MusicPage/HallCBtn/LevelChoose/btnSeach");
     Step(static_cast<int>(MusicCenter::Instance()->SongIDs.size()) + 2);
     Shot("hall-search");
+}
+
+// The hall's character wears the run's look: its parts get meshes once the
+// window dresses the scene, a cloth of another model type swaps the body
+// drawn and its colour, and it stands in the top third where the camera sees it.
+TEST_F(HallScreenTest, TheCharacterIsDrawnAndChangesWithItsCloth) {
+    RunLook::Register();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    Step(static_cast<int>(MusicCenter::Instance()->SongIDs.size()) + 120);
+    RunLook::Dress(renderer().extras());
+    RoleHall* role = HallCNManager::Instance()->roleHall.get();
+    ASSERT_NE(role, nullptr);
+    for (MeshRenderer* part : {role->faceDouble.get(), role->faceNoDouble.get(), role->clothDQ.get(),
+                               role->clothCK.get(), role->clothDK.get()})
+        EXPECT_NE(part->mesh(), nullptr) << part->gameObject()->name();
+    Transform* weapons = role->transform()->Find("weapons");
+    ASSERT_NE(weapons, nullptr);
+    ASSERT_FALSE(weapons->children().empty());
+    for (Transform* w : weapons->children())
+        EXPECT_NE(w->gameObject()->GetComponent<MeshRenderer>()->mesh(), nullptr) << w->gameObject()->name();
+
+    // A cloth of each model type in turn: its body alone is shown, in its
+    // colour, where the chest stands in the band above the skin panel.
+    const auto& cloths = Norvane::Excel2Json::Export::TableHelper::AllTables().Cloths->Data;
+    const Letterbox& box = renderer().letterbox();
+    const glm::ivec4 empty = Shot("hall-role").AtCanvas(box, C(-400, 440));
+    std::set<std::string> seen;
+    std::vector<glm::ivec4> chests;
+    for (const auto& row : cloths) {
+        if (!seen.insert(row.ModelType).second) continue;
+        role->ClothMatChange(row.Index);
+        Step(1);
+        RunLook::Dress(renderer().extras());
+        for (MeshRenderer* body : {role->clothDQ.get(), role->clothCK.get(), role->clothDK.get()})
+            EXPECT_EQ(body->gameObject()->activeInHierarchy(), body->gameObject()->name() == row.ModelType);
+        MeshRenderer* shown = role->transform()->Find(row.ModelType)->gameObject()->GetComponent<MeshRenderer>();
+        ASSERT_NE(shown->mesh(), nullptr);
+        EXPECT_EQ(shown->sharedMaterial->color, Material::Load("Cloth/" + std::to_string(row.Index))->color);
+        const glm::ivec4 chest = Shot(("hall-role-" + row.ModelType).c_str()).AtCanvas(box, C(0, 440));
+        EXPECT_NE(chest, empty) << row.ModelType;
+        for (const glm::ivec4& other : chests) EXPECT_NE(chest, other) << row.ModelType;
+        chests.push_back(chest);
+    }
+    EXPECT_GE(seen.size(), 2u);
 }
 
 } // namespace
