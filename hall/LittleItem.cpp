@@ -123,6 +123,19 @@ engine::ui::RectTransform* LittleItem::RectTransform() {
     return rectTransform_.get();
 }
 
+LittleItem* LittleItem::Make(engine::GameObject* go, const MusicItem& song, const ListLook& look) {
+    auto* row = go->AddComponent<LittleItem>();
+    row->item = song;
+    row->nanduStyle = look.nanduStyle;
+    row->loveStyle = look.loveStyle;
+    row->starStyle = look.starStyle;
+    row->lgChoose = look.lgChoose;
+    row->coinless = look.coinless;
+    row->ItemInfoInit(song);
+    if (MusicCenter* mc = MusicCenter::Instance()) mc->littleItems.emplace_back(row);
+    return row;
+}
+
 void LittleItem::ItemInfoInit(const MusicItem& song) {
     if (Inited) return;
     Inited = true;

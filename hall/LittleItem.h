@@ -60,6 +60,17 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // What a song list hands every row it makes: the sprites, the highlight
+    // and its coin-shortage pop-up.
+    struct ListLook {
+        std::vector<std::shared_ptr<engine::Texture2D>> nanduStyle, loveStyle, starStyle;
+        std::shared_ptr<engine::Material> lgChoose;
+        engine::Ref<engine::GameObject> coinless;
+    };
+    // Makes a song's row on a built row object and lists it in the song
+    // catalogue's rows, which outlive the scene.
+    static LittleItem* Make(engine::GameObject* go, const MusicItem& song, const ListLook& look);
+
     void ItemInfoInit(const MusicItem& song);
     std::string UnlockOpenCheck(const std::string& kind);
     // Re-applies the lock state with the row's working kind.

@@ -59,16 +59,8 @@ engine::Routine MusicContent::CreateMusicItemUI() {
             }
             // Made active (the row finds its buttons when it wakes, before
             // its set-up); it goes under the hidden holder just below.
-            engine::GameObject* go = LittleItemTemplate::Build(nullptr);
-            row = go->AddComponent<LittleItem>();
-            row->item = song->second;
-            row->loveStyle = loveStyle;
-            row->nanduStyle = nanduStyle;
-            row->starStyle = starStyle;
-            row->lgChoose = lgChoose;
-            row->coinless = Coinless;
-            row->ItemInfoInit(song->second);
-            mc->littleItems.emplace_back(row);
+            row = LittleItem::Make(LittleItemTemplate::Build(nullptr), song->second,
+                                   {nanduStyle, loveStyle, starStyle, lgChoose, Coinless});
         }
         // A row made by another scene's list would open that scene's pop-up.
         row->coinless = Coinless;

@@ -48,16 +48,7 @@ LittleItem* ResultMusicPar::RowFor(const std::string& id) {
     if (song == music->itemList.end()) return nullptr;
     engine::GameObject* go = musicItem ? musicItem(empty_parent.get()) : LittleItemTemplate::Build(empty_parent.get());
     if (!go) return nullptr;
-    auto* row = go->AddComponent<LittleItem>();
-    row->item = song->second;
-    row->coinless = coinless;
-    row->nanduStyle = nanduStyle;
-    row->loveStyle = loveStyle;
-    row->starStyle = starStyle;
-    row->lgChoose = lgChoose;
-    row->ItemInfoInit(song->second);
-    music->littleItems.emplace_back(row);
-    return row;
+    return LittleItem::Make(go, song->second, {nanduStyle, loveStyle, starStyle, lgChoose, coinless});
 }
 
 engine::Routine ResultMusicPar::Build() {
