@@ -16,6 +16,7 @@
 #include "foundation/CoinStarManager.h"
 #include "foundation/MoneyPar.h"
 #include "foundation/SoundManager.h"
+#include "results/AwardGrid.h"
 #include "results/AwardPanel.h"
 #include "run/CoinPool.h"
 #include "run/GetPointPath.h"
@@ -84,7 +85,13 @@ void AwardItem::Init(CoinPool* pool, engine::Camera* cam, engine::ui::Canvas* cv
 
 int AwardItem::Index() const { return transform()->GetSiblingIndex(); }
 
-void AwardItem::SetIndex(int index) { static_cast<engine::ui::RectTransform*>(transform())->SetSiblingIndex(index); }
+void AwardItem::SetIndex(int index) {
+    static_cast<engine::ui::RectTransform*>(transform())->SetSiblingIndex(index);
+    // The grid places its cards by child order: a moved card is where it now
+    // belongs at once, not only after the frame.
+    if (engine::Transform* grid = transform()->parent())
+        if (auto* layout = grid->gameObject()->GetComponent<AwardGrid>()) layout->Layout();
+}
 
 void AwardItem::Anim() {
     if (already) return;

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/MoneyPar.h"
 #include "foundation/SetTextStr.h"
+#include "results/AwardGrid.h"
 #include "results/AwardItemTemplate.h"
 #include "results/AwardPanel.h"
 #include "run/CoinPool.h"
@@ -166,6 +167,7 @@ void BuildChest(GameResultScene* scene, Transform* canvas, engine::ui::Canvas* c
     engine::ui::Text* name = Label("awardName", t, "", 44, {80, 760}, {560, 80});
     panel->awardName = name->gameObject()->AddComponent<SetTextStr>();
     GameObject* grid = Node("awardParent", t, {0, 60}, {800, 960});
+    grid->AddComponent<AwardGrid>();
     panel->awardParent = Rect(grid);
     engine::ui::Text* tip = Label("StrTip", t, "", 40, {0, -560}, {900, 80});
     panel->StrTip = tip->gameObject()->AddComponent<SetTextStr>();

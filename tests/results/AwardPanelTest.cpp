@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Press.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/MoneyPar.h"
@@ -219,4 +220,37 @@ TEST_F(AwardPanelTest, TheBurstPointIsTheCardMovedInTheWorldSeenThroughTheCamera
 
     // Without a camera the coin bursts nowhere: it stays on the card.
     EXPECT_EQ(AwardItem::BurstPoint(nullptr, canvas, {640, 900}, 2, 2), glm::vec2(100, -60));
+}
+
+// The nine cards stand apart in the chest's grid, so three presses on the
+// screen, as a player makes them, reach three cards and finish the chest;
+// the first chest's skin is the player's.
+TEST_F(AwardPanelTest, TheCardsStandInAGridAndThreePressesOnTheScreenFinishTheChest) {
+    AwardPanel* chest = OpenChest();
+    const ui::Rect area = chest->awardParent->GetScreenRect();
+    std::vector<ui::Rect> rects;
+    for (AwardItem* card : Cards(chest)) {
+        const ui::Rect r = static_cast<ui::RectTransform*>(card->transform())->GetScreenRect();
+        EXPECT_GE(r.x, area.x - 0.5f);
+        EXPECT_GE(r.y, area.y - 0.5f);
+        EXPECT_LE(r.x + r.width, area.x + area.width + 0.5f);
+        EXPECT_LE(r.y + r.height, area.y + area.height + 0.5f);
+        for (const ui::Rect& o : rects)
+            EXPECT_TRUE(r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y)
+                << "two cards overlap";
+        rects.push_back(r);
+    }
+    ASSERT_EQ(rects.size(), 9u);
+    for (int k : {0, 4, 8}) {
+        const ui::Rect& r = rects[k];
+        const glm::vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+        ui::Pointer::Down(at);
+        ui::Pointer::Up(at);
+        Step(1);
+    }
+    EXPECT_EQ(chest->userAwardCount, 3);
+    EXPECT_TRUE(chest->awardbest->already);
+    EXPECT_TRUE(chest->TipAndBtn->interactable);
+    Step(30);
+    EXPECT_EQ(Prefs::GetInt("weapon3", 0), 1);
 }
