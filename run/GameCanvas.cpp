@@ -304,6 +304,8 @@ GameUI* BuildHud(GameObject* page) {
     gauge->material->SetFloat("_Glow", 1.0f);
     auto* dian = Node("dian", skillGame->transform(), {0, 0}, {140, 140})->AddComponent<engine::ParticleSystem>();
     GameObject* skillTipGo = Node("skillTip", t, {-224, -107}, {300, 80}, {0.0f, 0.5f});
+    // Slid by its left edge, like the gauge: its slide ends with the words whole on screen.
+    Rect(skillTipGo)->pivot = {0.0f, 0.5f};
     Said(skillTipGo, "Game_Skill", 48);
     skillTipGo->SetActive(false);
 

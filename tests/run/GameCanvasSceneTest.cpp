@@ -129,6 +129,13 @@ TEST_F(GameCanvasSceneTest, AnOpenPageShowsAllItsWordsInsideTheScreen) {
         ConfigCenter::Instance()->SetPlay_num(0); // no countdown runs on
         Step(30);
     }
+    // The skill tip, where its slide ends.
+    pages->OpenGameUI();
+    Step(150);
+    auto* hud = static_cast<GameUI*>(Registry()->gameUI.get());
+    hud->SkillTip(std::any(true));
+    hud->skillTipRt->anchoredPosition = hud->tipPos2;
+    check("GameUI");
 }
 
 TEST_F(GameCanvasSceneTest, NoTouchStartsTheRunWhileAHardSongsWarningPlays) {
