@@ -76,7 +76,11 @@ void AwardItem::Init(CoinPool* pool, engine::Camera* cam, engine::ui::Canvas* cv
     parent = chest;
     CoinNum = amount;
     _type = type;
-    if (auto* t = awardname.get()) t->text = name;
+    // Face down the card shows only its back: its name would give it away.
+    if (auto* t = awardname.get()) {
+        t->text = name;
+        t->gameObject()->SetActive(false);
+    }
     if (auto* i = awardicon.get()) {
         i->sprite = icon;
         i->gameObject()->SetActive(false);
@@ -124,6 +128,7 @@ void AwardItem::GetAwardAnim(int pick) {
     engine::tween::Scale(transform(), flat, kTurn).SetLink(this).OnComplete([this, pick] {
         if (auto* own = gameObject()->GetComponent<engine::ui::Image>()) own->SetEnabled(true);
         if (auto* i = awardicon.get()) i->gameObject()->SetActive(true);
+        if (auto* t = awardname.get()) t->gameObject()->SetActive(true);
         if (engine::GameObject* back = NoClick.get()) back->SetActive(false);
         if (auto* p = dian.get()) p->Play();
         glm::vec3 full = transform()->localScale();

@@ -12,6 +12,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Press.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/MoneyPar.h"
 #include "results/AwardItem.h"
 #include "results/AwardItemTemplate.h"
@@ -241,6 +242,8 @@ TEST_F(AwardPanelTest, TheCardsStandInAGridAndThreePressesOnTheScreenFinishTheCh
         rects.push_back(r);
     }
     ASSERT_EQ(rects.size(), 9u);
+    // Face down a card shows no name: the skin card's would give it away.
+    for (AwardItem* card : Cards(chest)) EXPECT_FALSE(card->awardname->gameObject()->activeSelf());
     for (int k : {0, 4, 8}) {
         const ui::Rect& r = rects[k];
         const glm::vec2 at{r.x + r.width / 2, r.y + r.height / 2};
@@ -252,5 +255,6 @@ TEST_F(AwardPanelTest, TheCardsStandInAGridAndThreePressesOnTheScreenFinishTheCh
     EXPECT_TRUE(chest->awardbest->already);
     EXPECT_TRUE(chest->TipAndBtn->interactable);
     Step(30);
+    for (AwardItem* card : Cards(chest)) EXPECT_EQ(card->awardname->gameObject()->activeSelf(), card->already);
     EXPECT_EQ(Prefs::GetInt("weapon3", 0), 1);
 }
