@@ -439,7 +439,7 @@ void BuildRolePage(GameScriptNodeManager& registry, Transform& page) {
         GameObject* buttons = Node(std::string(names[k]) + "Btns", f, {0, top - 238}, kRowButton, {0.5f, 1.0f});
         auto* s = strip->AddComponent<RolePageStrip>();
         s->kind = kinds[k];
-        s->registry = &registry;
+        s->registry = engine::Ref<GameScriptNodeManager>(&registry);
         s->text_desc = desc;
         s->gameBuff = panel;
         s->Back = back;

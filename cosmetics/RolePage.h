@@ -40,7 +40,7 @@ public:
     // the weapons and cloths then start with the strip, the faces each time
     // the role page opens.
     bool builds = true;
-    GameScriptNodeManager* registry = nullptr;
+    engine::Ref<GameScriptNodeManager> registry; // the run scene's, which the page may outlive in its teardown
     engine::Ref<engine::GameObject> USE, AD, isUse;
     engine::Ref<engine::ui::Button> Back;
     engine::Ref<engine::ui::Text> text_desc;
