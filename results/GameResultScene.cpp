@@ -22,6 +22,7 @@
 #include "foundation/CoinStarManager.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
+#include "foundation/MonoRollingText.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/PlayerCenter.h"
 #include "foundation/SetTextStr.h"
@@ -57,6 +58,28 @@ const char* StateName(bool win) { return win ? "win" : "lose"; }
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (auto* g = go.get()) g->SetActive(shown);
+}
+
+// The text's rectangle takes the width of its words, as a size fitter would
+// (wide characters a full em, the others a little over half of one), so
+// the marquee can tell a name that does not fit its view.
+void ShowName(const engine::Ref<engine::ui::Text>& label, const engine::Ref<MonoRollingText>& marquee,
+              const std::string& name) {
+    engine::ui::Text* text = label.get();
+    if (!text) return;
+    text->text = name;
+    MonoRollingText* m = marquee.get();
+    engine::ui::RectTransform* rect = m ? m->TextRect.get() : nullptr;
+    if (!rect) return;
+    float width = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        width += (len >= 3 ? 1.0f : 0.55f) * static_cast<float>(text->fontSize);
+        i += len;
+    }
+    rect->sizeDelta.x = width;
+    m->StopRolling(true); // placed again for the new width
 }
 } // namespace
 
@@ -165,8 +188,8 @@ void GameResultScene::SameLogic() {
     if (auto* card = resultMusic.get()) card->Init(nextItem);
     ComfirmMusicADOrFree();
     UpdataXJ();
-    if (auto* t = musicName.get()) t->text = nextItem.musicName;
-    if (auto* t = singerName.get()) t->text = nextItem.singerName;
+    ShowName(musicName, rollingTextMusicName, nextItem.musicName);
+    ShowName(singerName, rollingTextSingerName, nextItem.singerName);
     if (engine::Time::timeScale() == 0.0f) engine::Time::SetTimeScale(1.0f);
     if (config && scores && scores->score != 0) config->SetPlay_num(config->Play_num() + 1);
     if (config && config->Play_num() > 1) {
@@ -379,6 +402,16 @@ void GameResultScene::NextClick() {
     Leave("LoadGame", false);
 }
 
+void GameResultScene::OnCDGetInAnimComplete() {
+    for (auto* m : {rollingTextMusicName.get(), rollingTextSingerName.get()})
+        if (m) m->BeginRolling();
+}
+
+void GameResultScene::OnCDGoOutAnimStart() {
+    for (auto* m : {rollingTextMusicName.get(), rollingTextSingerName.get()})
+        if (m) m->StopRolling(true);
+}
+
 void GameResultScene::ShowBanner() { PelmoSdk::ShowBanner(static_cast<int>(Pelmo::BannerType::Bottom)); }
 
 void GameResultScene::OpenAnim() {
@@ -401,7 +434,10 @@ void GameResultScene::OpenAnim() {
             to.y = 1.0f;
             Scale(frame, to, kSlide);
         }
-    if (auto* rt = CD.get()) AnchorPosX(rt, 0.0f, kSlide);
+    engine::Ref<GameResultScene> self(this);
+    if (auto* rt = CD.get()) AnchorPosX(rt, 0.0f, kSlide).SetLink(this).OnComplete([self] {
+        if (auto* me = self.get()) me->OnCDGetInAnimComplete();
+    });
     if (auto* rt = roleshow.get()) AnchorPosX(rt, rolenei, kSlide);
 }
 
@@ -414,7 +450,10 @@ void GameResultScene::CloseAnim() {
     if (auto* rt = money.get()) AnchorPosY(rt, moneyY, kSlide);
     if (auto* rt = nextT.get()) AnchorPosY(rt, nextTY_WAI, kSlide);
     if (auto* rt = nextBGT.get()) AnchorPosY(rt, nextTY_WAI, kSlide);
-    if (auto* rt = CD.get()) AnchorPosX(rt, CDX, kSlide);
+    engine::Ref<GameResultScene> self(this);
+    if (auto* rt = CD.get()) AnchorPosX(rt, CDX, kSlide).SetLink(this).OnStart([self] {
+        if (auto* me = self.get()) me->OnCDGoOutAnimStart();
+    });
     if (auto* s = award_slider.get())
         if (engine::Transform* frame = s->transform()->parent()) {
             glm::vec3 to = frame->localScale();

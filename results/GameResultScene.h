@@ -36,6 +36,7 @@ class AwardPanel;
 class ResultMusic;
 class UnLockAnimPanel;
 class MonoGameResultNextButtonLightEffect;
+class MonoRollingText;
 
 // The root of "GameResult": settles the run that just ended (wallet, best
 // score, stars, play count, the song the next start begins with, the gift
@@ -67,6 +68,8 @@ public:
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::MeshRenderer> tou, touNoDouble, DQ, CK, DK;
     engine::Ref<engine::Transform> weapons;
+    // The names scroll while the card is in, when they are wider than their views.
+    engine::Ref<MonoRollingText> rollingTextMusicName, rollingTextSingerName;
     engine::Ref<engine::ui::Button> button_return;
     engine::Ref<engine::ui::Image> raw_Img;
     std::vector<engine::Ref<engine::ui::RectTransform>> scoreTrans;
@@ -124,6 +127,8 @@ public:
     void MusicPlay(const std::shared_ptr<engine::AudioClip>& clip);
     void FmMatChange(const std::shared_ptr<engine::Texture2D>& texture);
     void ShowBanner();
+    void OnCDGetInAnimComplete();
+    void OnCDGoOutAnimStart();
 
     // The per-mille of the possible hits that were missed; 0 when the run
     // offered none.

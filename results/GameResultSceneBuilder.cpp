@@ -17,7 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectMask2D.h"
 #include "foundation/MoneyPar.h"
+#include "foundation/MonoRollingText.h"
 #include "foundation/SetTextStr.h"
 #include "results/AwardGrid.h"
 #include "results/AwardItemTemplate.h"
@@ -40,6 +42,8 @@ constexpr glm::vec4 kBack{0.07f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec4 kCard{0.14f, 0.14f, 0.26f, 1.0f};
 constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
 constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
+// The card's names scroll by about a sixth of the screen's width a second.
+constexpr float kNameRollSpeed = 180.0f;
 constexpr int kChestCoins = 30; // icons made up front for the chest's flights
 // The score row sits below the star badges (they hang 250 below the top,
 // 120 tall) with room for the new-best badges at its right.
@@ -109,6 +113,24 @@ void BuildScores(GameResultScene* scene, Transform* canvas) {
     scene->coin = Label("coin", money->transform(), "0", 54, {0, -120}, {400, 90});
 }
 
+// A name in a clipping view, hung from its left edge, that scrolls when it
+// is wider than the view.
+engine::ui::Text* Marquee(const char* viewName, const char* name, Transform* parent, int fontSize, glm::vec2 pos,
+                          glm::vec2 size, engine::Ref<MonoRollingText>& out) {
+    GameObject* view = Node(viewName, parent, pos, size);
+    view->AddComponent<engine::ui::RectMask2D>();
+    engine::ui::Text* text = Label(name, view->transform(), "", fontSize, {0, 0}, size);
+    Rect(text->gameObject())->pivot = {0.0f, 0.5f};
+    text->alignment = engine::ui::TextAnchor::MiddleLeft;
+    text->horizontalOverflow = engine::ui::Text::HorizontalWrap::Overflow;
+    auto* marquee = view->AddComponent<MonoRollingText>();
+    marquee->ViewRect = Rect(view);
+    marquee->TextRect = Rect(text->gameObject());
+    marquee->rollSpeed = kNameRollSpeed;
+    out = marquee;
+    return text;
+}
+
 void BuildCard(GameResultScene* scene, Transform* canvas) {
     GameObject* cd = Node("CD", canvas, {scene->CDX, 80}, {900, 260});
     Picture(cd, kCard);
@@ -117,8 +139,10 @@ void BuildCard(GameResultScene* scene, Transform* canvas) {
     scene->resultMusic = card;
     GameObject* cover = Node("fm", cd->transform(), {-330, 0}, {200, 200});
     scene->raw_Img = Picture(cover, {1, 1, 1, 1});
-    scene->musicName = Label("musicName", cd->transform(), "", 44, {20, 50}, {420, 70});
-    scene->singerName = Label("singerName", cd->transform(), "", 32, {20, -10}, {420, 60});
+    scene->musicName = Marquee("musicNameView", "musicName", cd->transform(), 44, {20, 50}, {420, 70},
+                               scene->rollingTextMusicName);
+    scene->singerName = Marquee("singerNameView", "singerName", cd->transform(), 32, {20, -10}, {420, 60},
+                                scene->rollingTextSingerName);
     card->level = Label("level", cd->transform(), "", 32, {20, -70}, {200, 50});
     card->play = MakeButton("play", cd->transform(), {330, 0}, {110, 110}, kAccent);
     card->pause = MakeButton("pause", cd->transform(), {330, 0}, {110, 110}, kGrey);

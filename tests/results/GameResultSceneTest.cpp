@@ -79,11 +79,11 @@ TEST_F(GameResultSceneTest, AWinMovesOnToTheNextSongAndALossKeepsThePlayedOne) {
     EXPECT_EQ(SecurePrefs::GetString("old_win_id", ""), "T002");
     EXPECT_EQ(Prefs::GetInt("T002unlock", 0), 1);
     EXPECT_EQ(music->musicItem.unlockType, "Free");
-    EXPECT_EQ(GameObject::Find("Canvas/CD/musicName")->GetComponent<ui::Text>()->text, "Next Song");
+    EXPECT_EQ(GameObject::Find("Canvas/CD/musicNameView/musicName")->GetComponent<ui::Text>()->text, "Next Song");
 
     Settle({.win = false});
     EXPECT_EQ(music->musicItem.musicId, "T001");
-    EXPECT_EQ(GameObject::Find("Canvas/CD/musicName")->GetComponent<ui::Text>()->text, "Played Song");
+    EXPECT_EQ(GameObject::Find("Canvas/CD/musicNameView/musicName")->GetComponent<ui::Text>()->text, "Played Song");
 }
 
 TEST_F(GameResultSceneTest, ANewPlayersWinChoosesNoStartSongAndClearsTheFlag) {
@@ -135,6 +135,33 @@ TEST_F(GameResultSceneTest, TheReturnButtonShowsFromTheSecondRunAndLoadsTheHallO
     Step(2);
     EXPECT_EQ(loads.size(), 1u);
     EXPECT_EQ(MusicCenter::Instance()->ResultID, "T002");
+}
+
+// A name wider than its view scrolls once the card has arrived and goes
+// back to its start as the card leaves; a name that fits never moves.
+TEST_F(GameResultSceneTest, TheCardsLongNameScrollsWhileTheCardIsIn) {
+    SceneManager::Register("LoadGame", [] {});
+    SecurePrefs::SetInt("already_award", 0); // no chest over the button
+    Settle({.win = true, .nextName = "A song name far too long for the card"});
+    auto x = [](const char* path) { return GameObject::Find(path)->transform()->localPosition().x; };
+    const char* name = "Canvas/CD/musicNameView/musicName";
+    const char* singer = "Canvas/CD/singerNameView/singerName"; // "Singer" fits
+    const float start = -210; // the left edge of a 420-wide view
+    Step(5);
+    EXPECT_FLOAT_EQ(x(name), start) << "still on its way in";
+    Step(20);
+    const float rolled = x(name);
+    EXPECT_LT(rolled, start);
+    Step(10);
+    EXPECT_LT(x(name), rolled);
+    EXPECT_FLOAT_EQ(x(singer), start);
+
+    Scene()->CloseAnim();
+    Step(2);
+    EXPECT_FLOAT_EQ(x(name), start);
+    Step(20);
+    EXPECT_FLOAT_EQ(x(name), start);
+    EXPECT_FLOAT_EQ(x(singer), start);
 }
 
 TEST_F(GameResultSceneTest, MissProbIsPerMilleAndZeroWithoutHits) {

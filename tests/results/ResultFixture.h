@@ -32,6 +32,7 @@ protected:
         bool newPlayer = false;
         std::vector<std::string> songIds = {"T000", "T001", "T002"};
         std::string next = "T002";
+        std::string nextName = "Next Song";
     };
 
     void SetUp() override {
@@ -55,7 +56,7 @@ protected:
         MusicCenter* music = MusicCenter::Instance();
         music->SongIDs = run.songIds;
         music->musicItem = Song("T001", "Played Song");
-        music->nextItem = Song(run.next, "Next Song");
+        music->nextItem = Song(run.next, run.nextName);
         ScoreManager* s = ScoreManager::Instance();
         s->score = run.score;
         s->getCoinNum = run.coins;
