@@ -12,6 +12,9 @@ namespace {
                              std::to_string(row + 1) + ": " + what);
 }
 
+// The chest shows the skin and one coin card for each of AwardConfig's Ids 1 to 8.
+constexpr int kCoinCards = 8;
+
 // The table the key's kind names holds the index.
 template <typename List>
 bool Holds(const std::shared_ptr<const List>& table, int index) {
@@ -41,7 +44,15 @@ void CheckAwardTables(const AllTables& set) {
             }
         }
     }
+    if (!set.AwardConfig && set.AwardGift && !set.AwardGift->Data.empty())
+        throw std::runtime_error("Sheetlo table data: table \"AwardConfig\" is missing; the gifts' chest needs its Ids 1 to " +
+                                 std::to_string(kCoinCards));
     if (set.AwardConfig) {
+        for (int id = 1; id <= kCoinCards; ++id)
+            if (!set.AwardConfig->Has("id", id))
+                throw std::runtime_error("Sheetlo table data: table \"AwardConfig\" has no row of Id " +
+                                         std::to_string(id) + "; the chest's coin cards need Ids 1 to " +
+                                         std::to_string(kCoinCards));
         const auto& rows = set.AwardConfig->Data;
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].CoinNum < 5)
