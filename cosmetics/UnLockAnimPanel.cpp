@@ -266,9 +266,13 @@ void UnLockAnimPanel::SpawnBeam(bool right) {
 
 void UnLockAnimPanel::CloseAnim() {
     SetGlow(Img.get(), 0.0f);
-    // An opening still under way would switch the effects on behind the
-    // closed panel.
-    grow_.Kill();
+    // An opening still under way ends at once where a finished one leaves
+    // the picture, at full size, without switching on the effects, the light
+    // and the beams behind the closed panel.
+    if (grow_.IsActive()) {
+        grow_.Kill();
+        if (ui::Image* img = Img.get()) img->transform()->SetLocalScale(glm::vec3(1.0f));
+    }
     for (engine::ParticleSystem* effect : {confEff.get(), imgEff.get()}) {
         if (!effect) continue;
         effect->Stop();

@@ -88,6 +88,32 @@ TEST_F(UnLockAnimPanelTest, UseRunsTheActionOnceThenCloses) {
     EXPECT_FLOAT_EQ(Panel()->Img->material->GetFloat("_Glow"), 0.0f);
 }
 
+// Closed before the picture has grown (the use button takes touches from
+// 0.1 s): the reveal ends closed, the picture whole, and nothing of the
+// opening comes later.
+TEST_F(UnLockAnimPanelTest, ClosingDuringTheOpeningEndsClosedWithNothingLeftRunning) {
+    for (const float at : {0.05f, 0.2f}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Reveal"));
+        Step();
+        int used = 0;
+        Panel()->actionCt = [&] { ++used; };
+        Panel()->SetImgCloth(*SkinTables::Cloth(2));
+        Seconds(at);
+        const bool pressed = TryPress("UseBtn"); // it closes after the action
+        EXPECT_EQ(pressed, at > 0.1f);
+        EXPECT_EQ(used, pressed ? 1 : 0);
+        if (!pressed) Panel()->CloseAnim();
+        Seconds(1.0f);
+        EXPECT_TRUE(Closed());
+        EXPECT_EQ(Panel()->Img->transform()->localScale(), glm::vec3(1.0f));
+        EXPECT_FLOAT_EQ(Panel()->Img->material->GetFloat("_Glow"), 0.0f);
+        EXPECT_FALSE(Panel()->confEff->gameObject()->activeSelf());
+        EXPECT_FALSE(Panel()->imgEff->isPlaying());
+        EXPECT_EQ(Beams(), 0);
+    }
+}
+
 TEST_F(UnLockAnimPanelTest, UseWithoutAnActionDoesNothingAndTheRevealStaysOpen) {
     Panel()->SetImgWepon(*SkinTables::Weapon(1));
     Seconds(0.5f);
