@@ -14,20 +14,31 @@ namespace engine::ui {
 namespace {
 glm::vec4 ClipOf(Rect r) { return {r.x, r.y, r.width, r.height}; }
 
-// The atlas's metrics as the layout asks for them.
-class AtlasMetrics : public FontMetrics {
-public:
-    explicit AtlasMetrics(GlyphAtlas& atlas) : atlas_(atlas) {}
-    float Advance(char32_t code, int size, bool bold, bool italic) override {
-        return atlas_.Advance(code, size, bold, italic);
-    }
-    float LineHeight(int size) override { return atlas_.LineHeight(size); }
-    float Ascent(int size) override { return atlas_.Ascent(size); }
-
-private:
-    GlyphAtlas& atlas_;
-};
+// How many canvas units one unit of a rectangle covers: its larger axis,
+// so a text scaled up is drawn from glyphs of the size it shows at.
+float DrawnScale(const glm::mat3& toScreen) {
+    return std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[1])));
+}
 } // namespace
+
+int AtlasMetrics::PixelSize(int size) const {
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit_)), 4, 256);
+}
+
+float AtlasMetrics::Advance(char32_t code, int size, bool bold, bool italic) {
+    int px = PixelSize(size);
+    return atlas_.Advance(code, px, bold, italic) * ToUnits(size, px);
+}
+
+float AtlasMetrics::LineHeight(int size) {
+    int px = PixelSize(size);
+    return atlas_.LineHeight(px) * ToUnits(size, px);
+}
+
+float AtlasMetrics::Ascent(int size) {
+    int px = PixelSize(size);
+    return atlas_.Ascent(px) * ToUnits(size, px);
+}
 
 UiPainter::UiPainter(GlyphAtlas& atlas, float pixelsPerUnit, UiFrame& out)
     : atlas_(atlas), pixelsPerUnit_(std::max(pixelsPerUnit, 0.05f)), out_(out) {
@@ -81,16 +92,17 @@ void UiPainter::Paint(const DrawItem& item) {
 void UiPainter::PaintText(const Text& text, const glm::mat3& toScreen, Rect local, glm::vec4 color, bool clipped,
                           Rect clip) {
     if (text.text.empty() || !atlas_.ok() || !UiMesh::Visible(toScreen, local)) return;
-    AtlasMetrics metrics(atlas_);
+    // Glyphs are drawn at the window's pixel size of the text as it shows,
+    // its rectangle's scale included: sharp in a large window or on a
+    // page drawn larger than its units, no waste in a small one.
+    AtlasMetrics metrics(atlas_, pixelsPerUnit_ * DrawnScale(toScreen));
     std::vector<PlacedGlyph> glyphs = TextLayout::Layout(text.text, TextLayout::From(text, color), local, metrics);
     std::size_t before = out_.vertices.size();
     for (const PlacedGlyph& p : glyphs) {
-        // Glyphs are drawn at the window's pixel size of the canvas: sharp
-        // in a large window, no waste in a small one.
-        int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(p.size) * pixelsPerUnit_)), 4, 256);
+        int px = metrics.PixelSize(p.size);
         const GlyphAtlas::Glyph& g = atlas_.Get(p.code, px, p.bold, p.italic);
         if (!g.found) continue;
-        float k = static_cast<float>(p.size) / static_cast<float>(px);
+        float k = AtlasMetrics::ToUnits(p.size, px);
         Rect quad = Rect::MinMax(p.pen + g.min * k, p.pen + g.max * k);
         UiMesh::Quad(out_.vertices, toScreen, quad, Rect::MinMax(g.uvMin, g.uvMax), p.color);
     }

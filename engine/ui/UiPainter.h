@@ -6,8 +6,27 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine::ui {
+
+// The atlas's metrics as the layout asks for them, read at the pixel size
+// the text is drawn at and given back in the text's own units, so that the
+// glyphs drawn and the pen's steps agree whatever the scale.
+class AtlasMetrics : public FontMetrics {
+public:
+    // pixelsPerUnit: window pixels per unit of the text's rectangle.
+    AtlasMetrics(GlyphAtlas& atlas, float pixelsPerUnit) : atlas_(atlas), pixelsPerUnit_(pixelsPerUnit) {}
+    int PixelSize(int size) const;
+    float Advance(char32_t code, int size, bool bold, bool italic) override;
+    float LineHeight(int size) override;
+    float Ascent(int size) override;
+    static float ToUnits(int size, int px) { return static_cast<float>(size) / static_cast<float>(px); }
+
+private:
+    GlyphAtlas& atlas_;
+    float pixelsPerUnit_;
+};
 
 // Turns the interface into the renderer's triangles: every graphic of the
 // screen canvases with its rectangle's scale and rotation, images of every

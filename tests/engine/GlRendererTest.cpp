@@ -106,6 +106,29 @@ TEST_F(GlRendererTest, TextStaysInsideItsRectangleAtItsScaleAndRotation) {
     EXPECT_EQ(p.CountDiffering(box, C(40, -960), C(540, 960), kBg, 2), 0);
 }
 
+// A page drawn four times larger than its units shows its words as crisp
+// as words of four times the size: the glyphs are drawn at the size they
+// show at, in a small window and in a large one.
+TEST_F(GlRendererTest, ScaledUpTextIsAsSharpAsTextOfThatSize) {
+    GameObject* page = Box("Page", canvas->transform(), {0, 200}, {270, 100});
+    page->transform()->SetLocalScale(glm::vec3(4.0f));
+    Label(page->transform(), {0, 0}, {260, 30}, "Privacy Policy", 10)->color = {1, 1, 1, 1};
+    Label(canvas->transform(), {0, -200}, {1040, 120}, "Privacy Policy", 40)->color = {1, 1, 1, 1};
+    const Letterbox& box = renderer().letterbox();
+    for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Pixels p = Render(size.x, size.y);
+        int inked = 0, apart = 0;
+        for (float y = -60; y < 60; y += 0.5f)
+            for (float x = -520; x < 520; x += 0.5f) {
+                glm::ivec4 scaled = p.AtCanvas(box, C(x, 200 + y)), plain = p.AtCanvas(box, C(x, -200 + y));
+                inked += plain.r > 128;
+                apart += std::abs(scaled.r - plain.r) > 48;
+            }
+        ASSERT_GT(inked, 200) << size.x;
+        EXPECT_LT(apart, inked / 50) << size.x;
+    }
+}
+
 TEST_F(GlRendererTest, ChineseTextGetsGlyphs) {
     ui::Text* text = Label(canvas->transform(), {0, 0}, {600, 100}, "加载错误", 48);
     text->color = {1, 1, 1, 1};
