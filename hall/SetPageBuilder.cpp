@@ -216,8 +216,10 @@ SetBtnManager* SetPageBuilder::Build(Transform* page) {
     // The about row takes part in the slide but has links of its own.
     RectTransform* about = rows[8];
     auto* links = about->gameObject()->AddComponent<AboutAs>();
-    links->serviceT = engine::Ref<engine::ui::Button>(KeyButton("serviceT", about, {20, 0}, {110, 26}, kTrack, "Set_Service", 10));
-    links->privacyP = engine::Ref<engine::ui::Button>(KeyButton("privacyP", about, {115, 0}, {70, 26}, kTrack, "Set_Privacy", 10));
+    // Two equal links between the row's label and the right edge the
+    // other rows' controls end at, each with room round its words.
+    links->serviceT = engine::Ref<engine::ui::Button>(KeyButton("serviceT", about, {-5, 0}, {100, 26}, kTrack, "Set_Service", 10));
+    links->privacyP = engine::Ref<engine::ui::Button>(KeyButton("privacyP", about, {100, 0}, {100, 26}, kTrack, "Set_Privacy", 10));
     about->gameObject()->GetComponent<engine::ui::Image>()->raycastTarget = false;
     if (auto* label = static_cast<RectTransform*>(about->Find("Label"))) {
         label->sizeDelta.x = 80;

@@ -63,10 +63,12 @@ void Dropdown::Show() {
     blocker->AddComponent<Button>()->onClick.AddListener([this] { Hide(); }, this);
 
     float h = self->rect().height;
+    // The list opens over the caption, its first entry where the caption
+    // stands, so each option shows once while it is open.
     GameObject* list = CreateUI("Dropdown List", transform());
     RectTransform* lr = Rt(list);
-    lr->anchorMin = {0, 0};
-    lr->anchorMax = {1, 0};
+    lr->anchorMin = {0, 1};
+    lr->anchorMax = {1, 1};
     lr->pivot = {0.5f, 1.0f};
     lr->anchoredPosition = glm::vec2(0.0f);
     lr->sizeDelta = {0, h * static_cast<float>(options.size())};

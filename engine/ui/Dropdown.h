@@ -14,11 +14,11 @@
 namespace engine::ui {
 
 // A choice of one option from a list. A click opens the list: a child
-// "Dropdown List" with one button "Item <i>" per option (label "Item Label"),
-// above a screen-wide "Blocker" under the root canvas that closes it when
-// pressed. Choosing an item sets the value and closes the list. The entries
-// take the colour of the drop-down's target graphic and the look of its
-// caption text.
+// "Dropdown List" over the caption with one button "Item <i>" per option
+// (label "Item Label"), above a screen-wide "Blocker" under the root canvas
+// that closes it when pressed. Choosing an item sets the value and closes
+// the list. The entries take the colour of the drop-down's target graphic
+// and the look of its caption text.
 class Dropdown : public Selectable {
 public:
     struct OptionData {

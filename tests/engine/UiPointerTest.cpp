@@ -454,10 +454,17 @@ TEST_F(UiPointerTest, DropdownOpensAListAndChoosesAnItem) {
     EXPECT_FALSE(dd->isExpanded());
     EXPECT_EQ(caption->GetComponent<Text>()->text, "English");
 
+    // The open list covers the caption: its first entry stands there, so
+    // the chosen option does not show twice.
+    Press("Canvas/Language");
+    Tap({540, 1500});
+    EXPECT_EQ(values, (std::vector<int>{1, 0}));
+    EXPECT_EQ(caption->GetComponent<Text>()->text, "中文");
+
     Press("Canvas/Language");
     Tap({100, 100}); // outside: the blocker closes the list
     EXPECT_FALSE(dd->isExpanded());
-    EXPECT_EQ(values.size(), 1u);
+    EXPECT_EQ(values.size(), 2u);
     Step();
     EXPECT_EQ(GameObject::Find("Canvas/Blocker"), nullptr);
 }

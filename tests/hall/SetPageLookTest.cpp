@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPainter.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/SoundManager.h"
@@ -15,25 +17,51 @@
 
 namespace {
 
-class SetPageLookTest : public testsupport::GlTest {};
+class SetPageLookTest : public testsupport::GlTest {
+protected:
+    SetBtnManager* OpenPage() {
+        Norvane::Excel2Json::Export::TableHelper::AllTables();
+        ConfigCenter::Instance()->Init();
+        SoundManager::Instance()->Init();
+        LanguageManager::Instance()->Init();
+        SetBtnManager* set = nullptr;
+        engine::SceneManager::Register("Hall", [&] {
+            engine::GameObject* canvas = engine::ui::CreateUI("Canvas");
+            canvas->AddComponent<engine::ui::Canvas>();
+            engine::GameObject* page = engine::ui::CreateUI("SetPage", canvas->transform());
+            static_cast<engine::ui::RectTransform*>(page->transform())->StretchToParent();
+            set = SetPageBuilder::Build(page->transform());
+        });
+        engine::SceneManager::LoadSceneNow("Hall");
+        Step(30);
+        return set;
+    }
+};
+
+// Where a text's letters stand outside its rectangle ("" when they all fit),
+// laid out as a window of `pixelsPerUnit` canvas units lays them out.
+std::string Spill(engine::ui::Text& text, engine::GlyphAtlas& atlas, float pixelsPerUnit) {
+    auto* rt = static_cast<engine::ui::RectTransform*>(text.transform());
+    const engine::ui::Rect r = rt->rect();
+    const float scale = glm::length(glm::vec2(rt->DrawnScreenMatrix()[1]));
+    engine::ui::AtlasMetrics metrics(atlas, pixelsPerUnit * scale);
+    const float tol = 0.5f;
+    for (const engine::ui::PlacedGlyph& g :
+         engine::ui::TextLayout::Layout(text.text, engine::ui::TextLayout::From(text, text.color), r, metrics)) {
+        const float right = g.pen.x + metrics.Advance(g.code, g.size, g.bold, g.italic);
+        const float top = g.pen.y + metrics.Ascent(g.size);
+        const float bottom = top - metrics.LineHeight(g.size);
+        if (g.pen.x < r.x - tol || right > r.max().x + tol || top > r.max().y + tol || bottom < r.y - tol)
+            return "'" + text.text + "' at " + std::to_string(g.pen.x) + " beyond " + std::to_string(r.x) + ".." +
+                   std::to_string(r.max().x);
+    }
+    return "";
+}
 
 // What the player sees of a switch: the track's middle is lit while it
 // is on and plain once its knob has travelled to off.
 TEST_F(SetPageLookTest, ASwitchShowsItsState) {
-    Norvane::Excel2Json::Export::TableHelper::AllTables();
-    ConfigCenter::Instance()->Init();
-    SoundManager::Instance()->Init();
-    LanguageManager::Instance()->Init();
-    SetBtnManager* set = nullptr;
-    engine::SceneManager::Register("Hall", [&] {
-        engine::GameObject* canvas = engine::ui::CreateUI("Canvas");
-        canvas->AddComponent<engine::ui::Canvas>();
-        engine::GameObject* page = engine::ui::CreateUI("SetPage", canvas->transform());
-        static_cast<engine::ui::RectTransform*>(page->transform())->StretchToParent();
-        set = SetPageBuilder::Build(page->transform());
-    });
-    engine::SceneManager::LoadSceneNow("Hall");
-    Step(30);
+    SetBtnManager* set = OpenPage();
 
     engine::ui::Slider* knob = set->Knob(SetBtnManager::kVibration);
     const engine::ui::Rect track = static_cast<engine::ui::RectTransform*>(knob->transform())->GetScreenRect();
@@ -50,6 +78,24 @@ TEST_F(SetPageLookTest, ASwitchShowsItsState) {
     testsupport::Pixels off = Render();
     EXPECT_GT(off.CountDiffering(box, lo, hi, lit, 6), 0);
     EXPECT_EQ(off.CountDiffering(box, lo, hi, glm::ivec3(SetPageWidgets::look::kTrack * 255.0f + 0.5f), 6), 0);
+}
+
+// Every word of the page and of its sub-pages stands inside its own box,
+// in both languages and in a small and a large window: none is cut off by
+// its button or row.
+TEST_F(SetPageLookTest, EveryWordFitsItsBox) {
+    OpenPage();
+    engine::Transform* page = engine::GameObject::Find("Canvas/SetPage")->transform();
+    for (EnumLanguageType language : {EnumLanguageType::English, EnumLanguageType::Chinese}) {
+        LanguageManager::Instance()->SetLanguageType(language);
+        Step(2);
+        for (engine::ui::Text* text : page->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) {
+            if (text->text.empty()) continue;
+            // The windows of 540 x 960 and 1080 x 1920.
+            for (float ppu : {0.5f, 1.0f})
+                EXPECT_EQ(Spill(*text, renderer().atlas(), ppu), "") << text->gameObject()->name() << " " << ppu;
+        }
+    }
 }
 
 } // namespace
