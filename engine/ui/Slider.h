@@ -29,6 +29,11 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float normalized);
 
+    // The fill and handle show the value from the first frame drawn, also
+    // when they were set up after the slider was added.
+    void OnEnable() override { UpdateVisuals(); }
+    void Start() override { UpdateVisuals(); }
+
     bool HandlesPointer(PointerEvent kind) const override;
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;

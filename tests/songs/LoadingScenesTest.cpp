@@ -4,10 +4,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/files/Files.h"
 #include "engine/host/Host.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Press.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
@@ -55,6 +58,29 @@ TEST_F(LoadingScenesTest, ANewPlayerGoesFromStartUpStraightIntoARunOfTheBuiltInS
     EXPECT_FALSE(region.empty());
     ASSERT_NE(ShowFPS::Instance(), nullptr);
     EXPECT_EQ(ShowFPS::Instance()->count_ID, "当前地区" + region);
+}
+
+// Each frame drawn on the way into the run shows every loading bar filled
+// as far as its value says: none starts out full at 0 %.
+TEST_F(LoadingScenesTest, TheLoadingBarsShowTheirValueFromTheFirstFrame) {
+    int drawn = 0;
+    std::vector<std::string> wrong;
+    Engine::hooks().draw = [&] {
+        for (ui::Slider* bar : FindObjectsOfType<ui::Slider>()) {
+            ui::RectTransform* fill = bar->fillRect.get();
+            if (!fill) continue;
+            ++drawn;
+            if (std::abs(fill->anchorMax.x - bar->normalizedValue()) > 1e-4f)
+                wrong.push_back(SceneManager::ActiveSceneName() + " " + std::to_string(fill->anchorMax.x) + " at " +
+                                std::to_string(bar->value()));
+        }
+    };
+    Boot();
+    const bool reached = ReachScene("Game", 60 * 8);
+    Engine::hooks().draw = nullptr;
+    ASSERT_TRUE(reached);
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(wrong, std::vector<std::string>{});
 }
 
 TEST_F(LoadingScenesTest, ASecondStartWithoutANetworkKeepsTheBarPausedBehindTheErrorPanel) {
