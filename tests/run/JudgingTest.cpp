@@ -223,6 +223,23 @@ TEST_F(JudgingTest, DragsDoNotSteerBeforeTheRunWhilePausedOrDead) {
     EXPECT_EQ(Player().transform()->position().z, z); // nor does it run on
 }
 
+// A run with no input: the character stays at x 0, its box (2 wide) reaches
+// the lanes at x -1, 0 and 1 and no further, so the outer lanes' blocks and
+// the outer half of a heavy block in lane 1 are missed.
+TEST_F(JudgingTest, ACharacterLeftStillCutsOnlyWhatItsBoxReaches) {
+    SetPlayer(true);
+    std::vector<Rhythm> items;
+    for (int lane = 0; lane < 5; ++lane) items.push_back(Item("light", lane, 20.0f + 6.0f * static_cast<float>(lane)));
+    items.push_back(Item("heavy", 1, 50.0f));
+    Load(items, 300.0f);
+    StartRun();
+    StepToZ(60.0f);
+    EXPECT_EQ(Player().transform()->position().x, 0.0f);
+    EXPECT_EQ(Scores().hit, 4);     // lanes 1, 2, 3 and the heavy block's inner half
+    EXPECT_EQ(missTips, 3);         // lanes 0 and 4, the heavy block's outer half
+    EXPECT_EQ(Scores().comboMax, 3);
+}
+
 TEST_F(JudgingTest, PercentageBonusesAreExact) {
     const struct {
         int value;
