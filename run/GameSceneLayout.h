@@ -14,9 +14,12 @@ namespace GameSceneLayout {
 // The character.
 inline constexpr glm::vec3 kPlayerStart{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 kPlayerStartEuler{0.0f, 180.0f, 0.0f}; // faces the camera until the intro
-// The camera before the intro (the intro takes it to pitch 15, y 6, z -11).
-inline constexpr glm::vec3 kCameraStart{0.0f, 3.0f, 6.0f};
-inline constexpr glm::vec3 kCameraStartEuler{5.0f, 180.0f, 0.0f};
+// The camera before the intro (the intro takes it to pitch 15, y 6, z -11):
+// behind the start line looking down the road, so that the character faces
+// it and the intro only draws back and tilts. A start in front of the
+// character would turn half round and show empty night for most of the move.
+inline constexpr glm::vec3 kCameraStart{0.0f, 3.0f, -6.0f};
+inline constexpr glm::vec3 kCameraStartEuler{5.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 kRoadParticles{0.0f, 0.0f, 20.0f};
 
 // Block pieces stand at scale 1.5 (the blocks' `sca`); the boxes below are in

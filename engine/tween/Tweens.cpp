@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -67,8 +68,19 @@ struct RotatePlugin : detail::Plugin {
     void Capture(bool relative) override {
         if (Transform* t = ref.get()) start = Read(*t);
         change = relative ? end : end - start;
-        if (mode == RotateMode::Fast && !relative)
-            for (int i = 0; i < 3; ++i) change[i] = Wrap180(change[i]);
+        if (mode == RotateMode::Fast && !relative) {
+            // A rotation read back as angles comes in one of two equal forms,
+            // (x, y, z) and (x + 180, 180 - y, z + 180); (0, 180, 0) reads as
+            // (180, 0, 180). Start from the form nearer the end, so a half
+            // turn about y stays a turn about y instead of a tumble.
+            const glm::vec3 other{start.x + 180.0f, 180.0f - start.y, start.z + 180.0f};
+            glm::vec3 a, b;
+            for (int i = 0; i < 3; ++i) a[i] = Wrap180(change[i]), b[i] = Wrap180(end[i] - other[i]);
+            const float wayA = std::fabs(a.x) + std::fabs(a.y) + std::fabs(a.z);
+            const float wayB = std::fabs(b.x) + std::fabs(b.y) + std::fabs(b.z);
+            if (wayB < wayA - 1e-3f) start = other, change = b;
+            else change = a;
+        }
     }
     void Apply(float e) override {
         Transform* t = ref.get();

@@ -262,6 +262,17 @@ TEST_F(TweenTest, RotationsTakeTheShortWayAndShakesReturn) {
     Step(30);
     EXPECT_NEAR(t->localEulerAngles().z, 10, 1e-3);
 
+    // A half turn back from facing the other way (read back as (180, 0,
+    // 180)) turns about y only: the figure stays upright all the way.
+    auto* figure = GameObject::Create("Figure")->transform();
+    figure->SetLocalEulerAngles({0, 180, 0});
+    LocalRotate(figure, {0, 0, 0}, 1).SetEase(Ease::Linear);
+    for (int i = 0; i < 60; ++i) {
+        Step(1);
+        EXPECT_NEAR(glm::dot(figure->rotation() * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)), 1.0f, 1e-4f) << i;
+    }
+    EXPECT_NEAR(glm::dot(figure->forward(), glm::vec3(0, 0, 1)), 1.0f, 1e-4f);
+
     auto* card = GameObject::Create("Card")->transform();
     bool moved = false;
     ShakeRotation(card, 0.3f, glm::vec3(15)).OnUpdate([&] { moved = moved || card->localEulerAngles() != glm::vec3(0); });

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "run/GlowControl.h"
 #include "run/MapCreate.h"
@@ -117,4 +118,23 @@ TEST_F(SceneryTest, FarSceneryTrailsTheCameraByOneFrame) {
     const float camera = GameObject::Find("Main Camera")->transform()->position().z;
     EXPECT_LT(sky->transform()->position().z - sky->offset, camera);
     EXPECT_NEAR(sky->transform()->position().z - sky->offset, camera, 0.5f);
+}
+
+// The camera's one-second move from the start page's view to the run's:
+// in every frame the character and the road ahead stand in the picture.
+TEST_F(SceneryTest, TheIntroKeepsTheCharacterAndTheRoadAheadInView) {
+    auto inView = [](glm::vec3 world) {
+        glm::vec3 v = Camera::main()->WorldToViewportPoint(world);
+        return v.z > Camera::main()->nearClipPlane && v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;
+    };
+    ASSERT_NE(Camera::main(), nullptr);
+    Player().PlayerS();
+    int frames = 0;
+    do {
+        EXPECT_TRUE(inView({0.0f, 1.0f, 0.0f})) << "character, frame " << frames;
+        EXPECT_TRUE(inView({0.0f, 0.0f, 15.0f})) << "road, frame " << frames;
+        Step(1);
+    } while (!Player().isGame && ++frames < 120);
+    EXPECT_TRUE(Player().isGame);
+    EXPECT_GT(frames, 50);
 }
