@@ -40,6 +40,11 @@ void RoleHall::ClothMatChange(int index) {
 void RoleHall::FaceMatChange(int index) {
     const auto& tables = TableHelper::AllTables();
     if (!tables.Face || !tables.Face->Has("index", index)) return;
-    engine::MeshRenderer* head = tables.FindTableFaceByIndex(index).IsDouble ? faceDouble.get() : faceNoDouble.get();
-    if (head) head->sharedMaterial = engine::Material::Load("Face/" + std::to_string(index));
+    const bool twoSided = tables.FindTableFaceByIndex(index).IsDouble;
+    engine::MeshRenderer* head = twoSided ? faceDouble.get() : faceNoDouble.get();
+    if (!head) return;
+    head->sharedMaterial = engine::Material::Load("Face/" + std::to_string(index));
+    // Both heads stand in one place: only the one wearing the face is shown.
+    head->gameObject()->SetActive(true);
+    if (engine::MeshRenderer* other = twoSided ? faceNoDouble.get() : faceDouble.get()) other->gameObject()->SetActive(false);
 }

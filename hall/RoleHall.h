@@ -22,7 +22,8 @@ public:
     // Shows the body mesh of the cloth's model type with its material; an
     // unknown model type (or cloth) changes nothing.
     void ClothMatChange(int index);
-    // Gives the face's head mesh its material; the other head is left alone.
+    // Gives the face's head mesh its material and shows it alone; the other
+    // head keeps its material.
     void FaceMatChange(int index);
     void UpdataAnim();
 };

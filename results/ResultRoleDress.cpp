@@ -15,11 +15,13 @@ void ResultRoleDress::ChangeFaceMat(int faceIndex, bool win) const {
     if (!tables.Face || !tables.Face->Has("index", faceIndex)) return;
     auto material = engine::Material::Load("Face/" + std::to_string(faceIndex) + (win ? "" : "lose"));
     if (!material) return;
-    if (tables.FindTableFaceByIndex(faceIndex).IsDouble) {
-        if (auto* r = tou.get()) r->sharedMaterial = material;
-    } else if (auto* r = touNoDouble.get()) {
-        r->sharedMaterial = material;
-    }
+    const bool twoSided = tables.FindTableFaceByIndex(faceIndex).IsDouble;
+    engine::MeshRenderer* head = twoSided ? tou.get() : touNoDouble.get();
+    if (!head) return;
+    head->sharedMaterial = material;
+    // Both heads stand in one place: only the one wearing the face is shown.
+    head->gameObject()->SetActive(true);
+    if (engine::MeshRenderer* other = twoSided ? touNoDouble.get() : tou.get()) other->gameObject()->SetActive(false);
 }
 
 void ResultRoleDress::SetCloth(int clothIndex) const {

@@ -15,8 +15,9 @@ struct ResultRoleDress {
     engine::Ref<engine::Transform> weapons;             // child i is weapon i
 
     // "Face/<index>" for a win, "Face/<index>lose" otherwise, on tou when the
-    // face is two-sided, else on touNoDouble. A face outside the table, or a
-    // material the package lacks, leaves the head as it is.
+    // face is two-sided, else on touNoDouble; that head is shown alone. A
+    // face outside the table, or a material the package lacks, leaves the
+    // heads as they are.
     void ChangeFaceMat(int faceIndex, bool win) const;
     // "Cloth/<index>" on the body the cloth's model type names, shown alone;
     // another model type changes nothing.

@@ -114,11 +114,12 @@ void Role::ChangeFaceMat(int index) {
     const std::string path = "Face/" + std::to_string(index);
     const auto* table = Norvane::Excel2Json::Export::TableHelper::AllTables().Face.get();
     const Norvane::Excel2Json::Export::TableFace* row = table && table->Has("index", index) ? &table->GetValue("index", index) : nullptr;
-    if (row && row->IsDouble) {
-        SetMaterial(tou.get(), path);
-    } else if (touNoDouble) {
-        SetMaterial(touNoDouble.get(), path);
-    }
+    engine::GameObject* head = row && row->IsDouble ? tou.get() : touNoDouble.get();
+    if (!head) return;
+    SetMaterial(head, path);
+    // Both heads stand in one place: only the one wearing the face is shown.
+    head->SetActive(true);
+    if (engine::GameObject* other = head == tou.get() ? touNoDouble.get() : tou.get()) other->SetActive(false);
 }
 
 void Role::OnChangeCloth(int index) {

@@ -75,7 +75,8 @@ TEST_F(HallSkinPagesTest, AClothBoughtInTheShopIsRevealedEquippedAndWornInTheHal
 }
 
 // On the song page: a previewed face that is not equipped goes when the
-// player leaves the page; equipping one keeps it.
+// player leaves the page; equipping one keeps it. The two heads stand in one
+// place, so only the head wearing the face shows.
 TEST_F(HallSkinPagesTest, TheFaceStripPreviewsOnTheHallCharacterAndEquips) {
     ConfigCenter::Instance()->SetPlay_num(10); // face 3 needs a play count of 10
     EnterHall();
@@ -85,6 +86,10 @@ TEST_F(HallSkinPagesTest, TheFaceStripPreviewsOnTheHallCharacterAndEquips) {
     auto head = [&](int face) {
         return tables.FindTableFaceByIndex(face).IsDouble ? Role()->faceDouble.get() : Role()->faceNoDouble.get();
     };
+    auto aloneShown = [&](int face) {
+        for (engine::MeshRenderer* h : {Role()->faceDouble.get(), Role()->faceNoDouble.get()})
+            EXPECT_EQ(h->gameObject()->activeSelf(), h == head(face)) << h->gameObject()->name() << " for face " << face;
+    };
     faces->Icon(3)->GetComponent<ui::Button>()->onClick.Invoke();
     EXPECT_EQ(head(3)->sharedMaterial, engine::Material::Load("Face/3"));
     ui::Press("Canvas/UIMain/MusicPage/HallChoose/FacePage/BtnPar/USE");
@@ -93,8 +98,12 @@ TEST_F(HallSkinPagesTest, TheFaceStripPreviewsOnTheHallCharacterAndEquips) {
 
     faces->Icon(1)->GetComponent<ui::Button>()->onClick.Invoke(); // on the same head as face 3
     EXPECT_EQ(head(1)->sharedMaterial, engine::Material::Load("Face/1"));
+    ASSERT_FALSE(tables.FindTableFaceByIndex(2).IsDouble);
+    faces->Icon(2)->GetComponent<ui::Button>()->onClick.Invoke(); // on the other head
+    aloneShown(2);
     Tab("Set");
     EXPECT_EQ(head(3)->sharedMaterial, engine::Material::Load("Face/3"));
+    aloneShown(3);
 }
 
 // What the shop reports, per schema: the kind shown, the use of a skin and
