@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/RunEffects.h"
@@ -20,6 +21,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "foundation/tables/TableHelper.h"
+#include "hall/HallCNManager.h"
+#include "hall/RoleHall.h"
 #include "run/Role.h"
 
 namespace {
@@ -59,7 +63,7 @@ const std::map<std::string, Look>& Looks() {
         {"CK", {"Meshes/ClothCK", {0.30f, 0.50f, 1.00f, 1}, 0.0f}},
         {"DK", {"Meshes/ClothDK", {0.30f, 0.50f, 1.00f, 1}, 0.0f}},
         {"legs", {"Meshes/Legs", {0.20f, 0.20f, 0.35f, 1}, 0.0f}},
-        {"weapon", {"Meshes/Sword0", {1.0f, 1.0f, 1.0f, 1}, 0.2f}},
+        {"weapon", {"Meshes/Weapon0", {1.0f, 1.0f, 1.0f, 1}, 0.2f}},
     };
     return looks;
 }
@@ -122,13 +126,101 @@ std::shared_ptr<Mesh> Half(float side, glm::vec3 whole, int kind) {
     return m;
 }
 
-std::shared_ptr<Mesh> Sword(int i) {
+// The weapon rows' shapes, by the words of their English names (the shop's
+// pictures read the same words: tools/skins/make_pictures.py).
+enum class WeaponShape { Sword, Blade, Fang, Hammer, Axe, Staff };
+
+WeaponShape ShapeOf(int index) {
+    using Norvane::Excel2Json::Export::TableHelper;
+    const auto& tables = TableHelper::AllTables();
+    if (!tables.Weapons || !tables.language || !tables.Weapons->Has("index", index)) return WeaponShape::Sword;
+    const int nameId = tables.FindTableWeaponsByIndex(index).NameID;
+    if (!tables.language->Has("id", nameId)) return WeaponShape::Sword;
+    const auto& english = tables.FindTableLanguageById(nameId).English;
+    const std::string name = english ? english->StringValue : "";
+    static const std::pair<const char*, WeaponShape> words[] = {{"Hammer", WeaponShape::Hammer},
+                                                                {"Axe", WeaponShape::Axe},
+                                                                {"Staff", WeaponShape::Staff},
+                                                                {"Fang", WeaponShape::Fang},
+                                                                {"Blade", WeaponShape::Blade}};
+    for (const auto& [word, shape] : words)
+        if (name.find(word) != std::string::npos) return shape;
+    return WeaponShape::Sword;
+}
+
+glm::mat4 Scaled(glm::mat4 m, glm::vec3 s) { return glm::scale(m, s); }
+
+// Weapon i, along +y from the grip at the origin, about 1.1 long, in its
+// blade and hilt colours; the blades' bright cores glow in the dark.
+std::shared_ptr<Mesh> Weapon(int i) {
     auto m = std::make_shared<Mesh>();
-    // Along +y from the grip at the origin.
-    Add(*m, MeshBuilder::Box({0.09f, 0.95f, 0.03f}, BladeColor(i) * glm::vec4(1.4f, 1.4f, 1.4f, 1)), At({0, 0.62f, 0}));
-    Add(*m, MeshBuilder::Box({0.05f, 0.9f, 0.035f}, glm::vec4(1.9f)), At({0, 0.6f, 0}));
-    Add(*m, MeshBuilder::Box({0.32f - 0.02f * static_cast<float>(i % 4), 0.05f, 0.07f}, HiltColor(i)), At({0, 0.14f, 0}));
-    Add(*m, MeshBuilder::Cylinder(0.035f, 0.22f, 6, HiltColor(i) * glm::vec4(0.7f, 0.7f, 0.7f, 1)), At({0, 0.02f, 0}));
+    const glm::vec4 blade = BladeColor(i) * glm::vec4(1.4f, 1.4f, 1.4f, 1), core(1.9f);
+    const glm::vec4 hilt = HiltColor(i), grip = HiltColor(i) * glm::vec4(0.7f, 0.7f, 0.7f, 1);
+    auto pole = [&](float length) { Add(*m, MeshBuilder::Cylinder(0.035f, length, 6, grip), At({0, length * 0.5f - 0.1f, 0})); };
+    switch (ShapeOf(i)) {
+    case WeaponShape::Sword:
+        // A straight two-edged blade with a pointed tip and a cross guard.
+        Add(*m, MeshBuilder::Box({0.09f, 0.9f, 0.03f}, blade), At({0, 0.6f, 0}));
+        Add(*m, MeshBuilder::Box({0.064f, 0.064f, 0.03f}, blade), Turned({0, 1.05f, 0}, 45, {0, 0, 1}));
+        Add(*m, MeshBuilder::Box({0.05f, 0.9f, 0.035f}, core), At({0, 0.6f, 0}));
+        Add(*m, MeshBuilder::Box({0.32f - 0.02f * static_cast<float>(i % 4), 0.05f, 0.07f}, hilt), At({0, 0.14f, 0}));
+        Add(*m, MeshBuilder::Cylinder(0.035f, 0.22f, 6, grip), At({0, 0.02f, 0}));
+        break;
+    case WeaponShape::Blade:
+        // A broad single-edged blade, its tip cut aslant, over a round guard.
+        Add(*m, MeshBuilder::Box({0.16f, 0.78f, 0.03f}, blade), At({0, 0.56f, 0}));
+        Add(*m, MeshBuilder::Box({0.16f, 0.16f, 0.03f}, blade), Turned({-0.0f, 0.95f, 0}, 45, {0, 0, 1}) *
+                                                                       Scaled(glm::mat4(1.0f), {0.7f, 0.7f, 1.0f}));
+        Add(*m, MeshBuilder::Box({0.03f, 0.78f, 0.035f}, core), At({0.055f, 0.56f, 0}));
+        Add(*m, MeshBuilder::Cylinder(0.12f, 0.04f, 8, hilt), At({0, 0.15f, 0}));
+        Add(*m, MeshBuilder::Cylinder(0.035f, 0.22f, 6, grip), At({0, 0.02f, 0}));
+        break;
+    case WeaponShape::Fang: {
+        // A curved blade in three bent pieces, thick at the root, with a
+        // notch of teeth on its back.
+        glm::mat4 at = At({0, 0.16f, 0});
+        const float lengths[] = {0.38f, 0.34f, 0.3f}, widths[] = {0.14f, 0.11f, 0.08f};
+        for (int k = 0; k < 3; ++k) {
+            at = glm::rotate(at, glm::radians(-12.0f), {0, 0, 1});
+            Add(*m, MeshBuilder::Box({widths[k], lengths[k], 0.03f}, blade), at * At({0, lengths[k] * 0.5f, 0}));
+            Add(*m, MeshBuilder::Box({0.03f, lengths[k], 0.035f}, core), at * At({widths[k] * 0.3f, lengths[k] * 0.5f, 0}));
+            Add(*m, MeshBuilder::Box({0.06f, 0.06f, 0.025f}, blade),
+                at * Turned({-widths[k] * 0.5f, lengths[k] * 0.5f, 0}, 45, {0, 0, 1}));
+            at = at * At({0, lengths[k], 0});
+        }
+        Add(*m, MeshBuilder::Box({0.26f, 0.06f, 0.08f}, hilt), At({0, 0.14f, 0}));
+        Add(*m, MeshBuilder::Cylinder(0.035f, 0.22f, 6, grip), At({0, 0.02f, 0}));
+        break;
+    }
+    case WeaponShape::Hammer:
+        // A long haft with a heavy block head across it, bands glowing.
+        pole(1.0f);
+        Add(*m, MeshBuilder::Box({0.42f, 0.24f, 0.24f}, blade), At({0, 0.84f, 0}));
+        for (float s : {1.0f, -1.0f})
+            Add(*m, MeshBuilder::Box({0.04f, 0.27f, 0.27f}, core), At({s * 0.15f, 0.84f, 0}));
+        Add(*m, MeshBuilder::Box({0.08f, 0.08f, 0.08f}, hilt), At({0, 0.98f, 0}));
+        break;
+    case WeaponShape::Axe:
+        // A haft with a wide crescent blade on one side and a spike behind.
+        pole(1.0f);
+        Add(*m, MeshBuilder::Box({0.26f, 0.3f, 0.03f}, blade), At({0.15f, 0.78f, 0}));
+        for (float s : {1.0f, -1.0f})
+            Add(*m, MeshBuilder::Box({0.12f, 0.12f, 0.03f}, blade), Turned({0.26f, 0.78f + s * 0.13f, 0}, 45, {0, 0, 1}));
+        Add(*m, MeshBuilder::Box({0.03f, 0.42f, 0.035f}, core), At({0.3f, 0.78f, 0}));
+        Add(*m, MeshBuilder::Box({0.1f, 0.1f, 0.04f}, hilt), Turned({-0.07f, 0.78f, 0}, 45, {0, 0, 1}));
+        Add(*m, MeshBuilder::Box({0.09f, 0.12f, 0.09f}, hilt), At({0, 0.78f, 0}));
+        break;
+    case WeaponShape::Staff:
+        // A tall pole crowned by a glowing orb in a ring of points.
+        pole(1.2f);
+        Add(*m, MeshBuilder::Sphere(0.11f, 10, 6, core), At({0, 1.12f, 0}));
+        for (int k = 0; k < 5; ++k)
+            Add(*m, MeshBuilder::Box({0.05f, 0.14f, 0.05f}, blade),
+                glm::rotate(At({0, 1.12f, 0}), glm::radians(72.0f * static_cast<float>(k)), {0, 0, 1}) *
+                    At({0, 0.17f, 0}));
+        Add(*m, MeshBuilder::Cylinder(0.06f, 0.05f, 8, hilt), At({0, 0.98f, 0}));
+        break;
+    }
     return m;
 }
 
@@ -149,6 +241,23 @@ std::shared_ptr<Mesh> Body(char model) {
     return m;
 }
 
+int IndexAfter(const std::string& name, const std::string& prefix) {
+    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return -1;
+    try {
+        return std::stoi(name.substr(prefix.size()));
+    } catch (...) {
+        return -1;
+    }
+}
+
+// The roots of the one character: the run's, the hall's and the result
+// screens' role all wear the same body, heads and weapons.
+bool IsCharacter(engine::Transform* t) {
+    if (!t) return false;
+    const std::string& name = t->gameObject()->name();
+    return name == "ResultRole" || ((name == "Player" || name == "RoleHall") && !t->parent());
+}
+
 // Which look an object wears, by its name and its parent's.
 const Look* KindOf(GameObject* go, std::string* kind) {
     const std::string& name = go->name();
@@ -167,27 +276,17 @@ const Look* KindOf(GameObject* go, std::string* kind) {
     if (name == "renderer" && Looks().count(parentName)) return pick(parentName);
     // The run's coins (the interface's "coin" has no "effect" under it).
     if (name == "coin" && go->transform()->Find("effect")) return pick("coin");
-    // The run's character and the hall's wear the same body, head and swords.
-    const bool character = parentName == "Player" || parentName == "RoleHall";
-    if (character) {
+    if (IsCharacter(parent)) {
         if (name == "tou" || name == "touNoDouble") return pick("head");
         if (name == "DQ" || name == "CK" || name == "DK") return pick(name);
     }
-    if (name.rfind("weapon", 0) == 0 && name != "weapons" &&
-        (parentName == "roleWpPar" || ((parentName == "weapons" || parentName == "weaponjiedian") && parent->parent() &&
-                                       parent->parent()->gameObject()->name() == "RoleHall")))
+    // The weapon models hang under the run's holder, or under the other
+    // characters' "weapons".
+    if (IndexAfter(name, "weapon") >= 0 &&
+        (parentName == "roleWpPar" || (parentName == "weapons" && IsCharacter(parent->parent()))))
         return pick("weapon");
-    if ((name == "Player" || name == "RoleHall") && !parent) return pick("legs");
+    if (IsCharacter(go->transform())) return pick("legs");
     return nullptr;
-}
-
-int IndexAfter(const std::string& name, const std::string& prefix) {
-    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return -1;
-    try {
-        return std::stoi(name.substr(prefix.size()));
-    } catch (...) {
-        return -1;
-    }
 }
 
 // The run's named materials are plain until coloured here: block styles by
@@ -263,6 +362,56 @@ void PoseCharacter(float dt) {
         if (anim->GetBool(Role::kAttack3)) euler = {-90.0f, std::fmod(engine::Time::time() * 900.0f, 360.0f), 0.0f};
         holder->SetLocalPosition(glm::vec3(0.34f, 1.0f + bob, 0.12f));
         holder->SetLocalRotation(body * glm::quat(glm::radians(euler)));
+    }
+}
+// Sets a part's pose as a turn about `pivot` (in its parent's space) and a
+// shift, for parts whose origin is the character's feet.
+void PoseAbout(engine::Transform* part, glm::vec3 pivot, const glm::quat& turn, glm::vec3 shift) {
+    part->SetLocalPosition(pivot - turn * pivot + shift);
+    part->SetLocalRotation(turn);
+}
+
+// The hall's character, facing the player: it breathes, its weapon hangs
+// from its hand with the tip out to the side (clear of the hall's hints
+// across its chest), and at each "show" trigger it hops, swings the weapon
+// up over its head, spins it twice and lets it down again.
+void PoseHall(float dt) {
+    struct State {
+        engine::Ref<RoleHall> posed;
+        int shows = 0;
+        float time = 0.0f, showAge = 10.0f;
+    };
+    static State s;
+    HallCNManager* hall = HallCNManager::Instance();
+    RoleHall* role = hall ? hall->roleHall.get() : nullptr;
+    if (!role || !role->anim) return;
+    if (s.posed.get() != role) s = State{}, s.posed = role;
+    const int shows = role->anim->TriggerCount("show");
+    if (shows > s.shows) s.showAge = 0.0f;
+    s.shows = shows;
+    s.time += dt, s.showAge += dt;
+
+    constexpr float kShow = 1.6f;
+    const float u = glm::clamp(s.showAge / kShow, 0.0f, 1.0f);
+    const float hop = s.showAge < kShow ? 0.14f * std::sin(glm::pi<float>() * glm::clamp(u / 0.3f, 0.0f, 1.0f)) : 0.0f;
+    const float breathe = 0.012f * std::sin(s.time * 2.4f);
+    const glm::vec3 neck{0.0f, 1.36f, 0.0f};
+    engine::Transform* t = role->transform();
+    for (const char* part : {"DQ", "CK", "DK"})
+        if (engine::Transform* p = t->Find(part)) PoseAbout(p, neck, glm::quat(1, 0, 0, 0), {0, breathe + hop, 0});
+    const glm::quat nod = glm::quat(glm::radians(glm::vec3(3.0f * std::sin(s.time * 1.1f), 0, 4.0f * std::sin(s.time * 0.7f))));
+    for (const char* part : {"tou", "touNoDouble"})
+        if (engine::Transform* p = t->Find(part)) PoseAbout(p, neck, nod, {0, breathe + hop, 0});
+
+    const float up = glm::smoothstep(0.0f, 0.25f, u) * (1.0f - glm::smoothstep(0.78f, 1.0f, u));
+    const float spin = 720.0f * glm::smoothstep(0.25f, 0.78f, u);
+    const glm::quat rest = glm::quat(glm::radians(glm::vec3(12.0f, 0.0f, -145.0f + 3.0f * std::sin(s.time * 2.4f))));
+    const glm::quat high = glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, -35.0f)));
+    const glm::vec3 hand = glm::mix(glm::vec3(0.36f, 0.76f, 0.06f), glm::vec3(0.44f, 1.42f, 0.06f), up);
+    const glm::quat held = glm::slerp(rest, high, up) * glm::angleAxis(glm::radians(spin), glm::vec3(0, 1, 0));
+    if (engine::Transform* m = t->Find("weapons")) {
+        m->SetLocalPosition(hand + glm::vec3(0, breathe + hop, 0));
+        m->SetLocalRotation(held);
     }
 }
 } // namespace
@@ -356,7 +505,7 @@ void RunLook::Register() {
     });
     for (int i = 0; i < kSkinRows; ++i) {
         const std::string n = std::to_string(i);
-        Mesh::Register("Meshes/Sword" + n, [i] { return Sword(i); });
+        Mesh::Register("Meshes/Weapon" + n, [i] { return Weapon(i); });
         // The skins' materials by the paths the result scene loads.
         auto plain = [](glm::vec4 color) {
             auto m = std::make_shared<Material>();
@@ -394,12 +543,13 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
         std::string mesh = look.mesh;
         if (kind == "weapon") {
             int i = IndexAfter(go->name(), "weapon");
-            mesh = "Meshes/Sword" + std::to_string(i >= 0 ? i % kSkinRows : 0);
+            mesh = "Meshes/Weapon" + std::to_string(i >= 0 ? i % kSkinRows : 0);
         }
         renderer->SetMesh(mesh);
         if (!renderer->sharedMaterial) renderer->sharedMaterial = MaterialOf(kind, look);
     }
     const float dt = engine::Time::deltaTime();
     PoseCharacter(dt);
+    PoseHall(dt);
     RunEffects::Step(dt, effects);
 }

@@ -156,14 +156,13 @@ void BuildRole(HallCNManager& hall) {
     GameObject* weapons = GameObject::Create("weapons", role->transform());
     WeaponMatChange::BuildModels(weapons->transform());
     hall.weaponMatChange = weapons->AddComponent<WeaponMatChange>();
-    // The shop's weapon page shows the equipped weapon on this mount.
-    hall.weaponjiedian = GameObject::Create("weaponjiedian", role->transform());
-    // Both mounts hold their sword up in the right hand, as in the run.
-    for (GameObject* mount : {weapons, hall.weaponjiedian.get()}) {
-        mount->transform()->SetLocalPosition({0.34f, 1.0f, 0.12f});
-        mount->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(-55.0f, 0.0f, -25.0f))));
-    }
-    WeaponMatChange::BuildModels(hall.weaponjiedian->transform());
+    // The shop's weapon page shows the equipped weapon on the same models:
+    // a second set would put a second weapon in the character's hand.
+    hall.weaponjiedian = weapons;
+    // The weapon hangs from the right hand, tip out to the side; the window
+    // poses it from there.
+    weapons->transform()->SetLocalPosition({0.36f, 0.76f, 0.06f});
+    weapons->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(12.0f, 0.0f, -145.0f))));
     hall.roleHall = roleHall;
     for (const char* name : {"jt1", "jt2"}) {
         GameObject* decoration = GameObject::Create(name);

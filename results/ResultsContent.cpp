@@ -7,7 +7,6 @@
 #include "results/AwardItemTemplate.h"
 #include "results/AwardPanel.h"
 #include "results/GameResultSceneBuilder.h"
-#include "results/ResultRoleModel.h"
 #include "results/ResultSceneBuilder.h"
 
 bool UseOlderResultScreen() {
@@ -22,7 +21,6 @@ bool UseOlderResultScreen() {
 void RegisterResultsContent() {
     engine::Resources::RegisterTemplate(AwardPanel::kTemplate, AwardItemTemplate::BuildCard, true);
     engine::Resources::RegisterTemplate(AwardItemTemplate::kCoin, AwardItemTemplate::BuildCoin, true);
-    ResultRoleModel::Register();
     // The setting is read at each load, so a changed file shows on the next result.
     engine::SceneManager::Register("GameResult", [] {
         if (UseOlderResultScreen())

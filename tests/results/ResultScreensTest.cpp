@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/GameContent.h"
+#include "app/RunLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,7 @@ protected:
     void Open(const char* screen) {
         Settings::SetForTest(kResultScreenSetting, screen);
         RegisterGameContent();
+        RunLook::Register();
         ASSERT_TRUE(SceneManager::LoadSceneNow("Gameroot"));
         ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "Game"; }, 60 * 60));
         Step(1); // the run's numbers are zeroed as it starts
@@ -42,6 +44,7 @@ protected:
         ConfigCenter::Instance()->SetPlay_num(4); // no skin due at 5
         ASSERT_TRUE(SceneManager::LoadSceneNow("GameResult"));
         Step(60 * 2);
+        RunLook::Dress(renderer().extras());
     }
     static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }
 };

@@ -46,20 +46,82 @@ DARK = (30, 30, 40, 255)
 WHITE = (250, 250, 250, 255)
 
 
-def weapon(index):
+# A weapon row's shape, by the words of its English name; the character's
+# meshes (app/RunLook.cpp) read the same words.
+SHAPE_WORDS = (("Hammer", "hammer"), ("Axe", "axe"), ("Staff", "staff"), ("Fang", "fang"), ("Blade", "blade"))
+
+
+def weapon_shape(name):
+    for word, shape in SHAPE_WORDS:
+        if word in name:
+            return shape
+    return "sword"
+
+
+def weapon(index, shape="sword"):
     blade, hilt = colour(index * 0.137 + 0.55), colour(index * 0.137 + 0.08, 0.6, 0.7)
+    core = (250, 250, 250, 255)
     width = 0.05 + 0.012 * (index % 4)
+
+    def grip(u, v):
+        return 0.08 < u < 0.22 and abs(v) < 0.035
+
+    def sword(u, v):
+        half = width * (1.0 - (u - 0.28) * 0.6)
+        if 0.28 < u < 0.92 and abs(v) < half - (max(0.0, u - 0.84) * 0.7):
+            return core if abs(v) < half * 0.35 else blade
+        if 0.22 < u < 0.28 and abs(v) < 0.12:
+            return hilt
+        return hilt if grip(u, v) else None
+
+    def broad(u, v):
+        # One straight edge (v < 0), the back cut aslant towards the tip.
+        if 0.28 < u < 0.88 and -0.07 < v < 0.07 - max(0.0, u - 0.72) * 0.9:
+            return core if -0.055 < v < -0.03 else blade
+        if 0.235 < u < 0.28 and abs(v) < 0.1:
+            return hilt
+        return hilt if grip(u, v) else None
+
+    def fang(u, v):
+        # Bending towards the back as it runs to its tip, teeth on the back.
+        if 0.28 < u < 0.92:
+            t = (u - 0.28) / 0.64
+            mid = 0.12 * t * t
+            half = 0.075 * (1.0 - t * 0.8)
+            teeth = 0.02 if (u * 40) % 2 < 1 and t < 0.7 else 0.0
+            if -half < v - mid < half + teeth:
+                return core if abs(v - mid + half * 0.4) < half * 0.25 else blade
+        if 0.22 < u < 0.28 and abs(v) < 0.1:
+            return hilt
+        return hilt if grip(u, v) else None
+
+    def hammer(u, v):
+        if 0.7 < u < 0.9 and abs(v) < 0.17:
+            return core if abs(abs(v) - 0.12) < 0.015 else blade
+        return hilt if 0.06 < u < 0.9 and abs(v) < 0.03 else None
+
+    def axe(u, v):
+        if 0.62 < u < 0.88 and 0.02 < v < 0.2 + 0.08 * math.cos((u - 0.75) * 12) - 0.06:
+            return core if v > 0.17 - 0.06 + 0.08 * math.cos((u - 0.75) * 12) - 0.04 else blade
+        if 0.7 < u < 0.8 and -0.08 < v < 0.0:
+            return hilt
+        return hilt if 0.06 < u < 0.9 and abs(v) < 0.03 else None
+
+    def staff(u, v):
+        d = math.hypot(u - 0.84, v)
+        if d < 0.06:
+            return core
+        a = math.atan2(v, u - 0.84)
+        if d < 0.13 and (a * 5 / (2 * math.pi)) % 1 < 0.3:
+            return blade
+        return hilt if 0.04 < u < 0.8 and abs(v) < 0.025 else None
+
+    draw = {"sword": sword, "blade": broad, "fang": fang, "hammer": hammer, "axe": axe, "staff": staff}[shape]
 
     def pixel(x, y):
         # Along the diagonal from the lower left (handle) to the upper right (tip).
         u, v = (x + (1 - y)) / 2, (x - (1 - y)) / 2
-        if 0.28 < u < 0.92 and abs(v) < width * (1.0 - (u - 0.28) * 0.6):
-            return blade
-        if 0.22 < u < 0.28 and abs(v) < 0.12:
-            return hilt
-        if 0.08 < u < 0.22 and abs(v) < 0.035:
-            return hilt
-        return CLEAR
+        return draw(u, v) or CLEAR
     return pixel
 
 
@@ -122,12 +184,16 @@ def pictures():
     """(package path, PNG bytes) of every picture."""
     with open(os.path.join(DATA, "Sheetlo", "allInOne.json"), encoding="utf-8") as f:
         tables = json.load(f)
+    english = {row["Id"]: (row.get("English") or {}).get("StringValue", "") for row in tables["language"]["Data"]}
     out = []
     for table, folder, shape in (("Weapons", "weaponImg", weapon), ("Cloths", "clothImg", cloth),
                                  ("Face", "faceImg", face)):
         for row in tables[table]["Data"]:
             i = row["Index"]
-            picture = png(SIZE, SIZE, shape(i))
+            if folder == "weaponImg":
+                picture = png(SIZE, SIZE, weapon(i, weapon_shape(english.get(row["NameID"], ""))))
+            else:
+                picture = png(SIZE, SIZE, shape(i))
             out.append(("Res/%s/%d.png" % (folder, i), picture))
             if folder == "faceImg":
                 out.append(("Res/faceImg/%d%d.png" % (i, i), picture))
