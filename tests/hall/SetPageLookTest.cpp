@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPainter.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/SoundManager.h"
@@ -37,26 +36,6 @@ protected:
         return set;
     }
 };
-
-// Where a text's letters stand outside its rectangle ("" when they all fit),
-// laid out as a window of `pixelsPerUnit` canvas units lays them out.
-std::string Spill(engine::ui::Text& text, engine::GlyphAtlas& atlas, float pixelsPerUnit) {
-    auto* rt = static_cast<engine::ui::RectTransform*>(text.transform());
-    const engine::ui::Rect r = rt->rect();
-    const float scale = glm::length(glm::vec2(rt->DrawnScreenMatrix()[1]));
-    engine::ui::AtlasMetrics metrics(atlas, pixelsPerUnit * scale);
-    const float tol = 0.5f;
-    for (const engine::ui::PlacedGlyph& g :
-         engine::ui::TextLayout::Layout(text.text, engine::ui::TextLayout::From(text, text.color), r, metrics)) {
-        const float right = g.pen.x + metrics.Advance(g.code, g.size, g.bold, g.italic);
-        const float top = g.pen.y + metrics.Ascent(g.size);
-        const float bottom = top - metrics.LineHeight(g.size);
-        if (g.pen.x < r.x - tol || right > r.max().x + tol || top > r.max().y + tol || bottom < r.y - tol)
-            return "'" + text.text + "' at " + std::to_string(g.pen.x) + " beyond " + std::to_string(r.x) + ".." +
-                   std::to_string(r.max().x);
-    }
-    return "";
-}
 
 // What the player sees of a switch: the track's middle is lit while it
 // is on and plain once its knob has travelled to off.
@@ -93,7 +72,7 @@ TEST_F(SetPageLookTest, EveryWordFitsItsBox) {
             if (text->text.empty()) continue;
             // The windows of 540 x 960 and 1080 x 1920.
             for (float ppu : {0.5f, 1.0f})
-                EXPECT_EQ(Spill(*text, renderer().atlas(), ppu), "") << text->gameObject()->name() << " " << ppu;
+                EXPECT_EQ(testsupport::Spill(*text, renderer().atlas(), ppu), "") << text->gameObject()->name() << " " << ppu;
         }
     }
 }

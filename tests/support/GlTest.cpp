@@ -9,9 +9,39 @@
 #endif
 
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 
 namespace testsupport {
+namespace {
+engine::ui::AtlasMetrics MetricsFor(engine::ui::Text& text, engine::GlyphAtlas& atlas, float pixelsPerUnit) {
+    auto* rt = static_cast<engine::ui::RectTransform*>(text.transform());
+    const glm::mat3 m = rt->DrawnScreenMatrix();
+    const float scale = std::max(glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1])));
+    return engine::ui::AtlasMetrics(atlas, pixelsPerUnit * scale);
+}
+} // namespace
+
+std::vector<engine::ui::PlacedGlyph> LaidOut(engine::ui::Text& text, engine::GlyphAtlas& atlas, float pixelsPerUnit) {
+    engine::ui::AtlasMetrics metrics = MetricsFor(text, atlas, pixelsPerUnit);
+    const engine::ui::Rect r = static_cast<engine::ui::RectTransform*>(text.transform())->rect();
+    return engine::ui::TextLayout::Layout(text.text, engine::ui::TextLayout::From(text, text.color), r, metrics);
+}
+
+std::string Spill(engine::ui::Text& text, engine::GlyphAtlas& atlas, float pixelsPerUnit) {
+    engine::ui::AtlasMetrics metrics = MetricsFor(text, atlas, pixelsPerUnit);
+    const engine::ui::Rect r = static_cast<engine::ui::RectTransform*>(text.transform())->rect();
+    const float tol = 0.5f;
+    for (const engine::ui::PlacedGlyph& g : LaidOut(text, atlas, pixelsPerUnit)) {
+        const float right = g.pen.x + metrics.Advance(g.code, g.size, g.bold, g.italic);
+        const float top = g.pen.y + metrics.Ascent(g.size);
+        const float bottom = top - metrics.LineHeight(g.size);
+        if (g.pen.x < r.x - tol || right > r.max().x + tol || top > r.max().y + tol || bottom < r.y - tol)
+            return "'" + text.text + "' at " + std::to_string(g.pen.x) + ".." + std::to_string(right) + " beyond " +
+                   std::to_string(r.x) + ".." + std::to_string(r.max().x);
+    }
+    return "";
+}
 
 engine::GlWindow* GlTest::window_ = nullptr;
 std::string GlTest::error_;

@@ -7,9 +7,18 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/GlWindow.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "tests/support/EngineTest.h"
 
 namespace testsupport {
+
+// A text laid out as a window of `pixelsPerUnit` window pixels per canvas
+// unit lays it out (its rectangle's scale included), in the rectangle's units.
+std::vector<engine::ui::PlacedGlyph> LaidOut(engine::ui::Text& text, engine::GlyphAtlas& atlas, float pixelsPerUnit);
+// Where a text's letters stand outside its rectangle so laid out; "" when
+// they all fit.
+std::string Spill(engine::ui::Text& text, engine::GlyphAtlas& atlas, float pixelsPerUnit);
 
 // A picture read back from the renderer, rows from the top.
 struct Pixels {
