@@ -1,5 +1,6 @@
 #include "run/GameCanvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,6 +82,29 @@ std::shared_ptr<engine::Texture2D> Solid(const char* name, glm::vec4 c) {
 
 void Stretch(GameObject* go) { Rect(go)->StretchToParent(); }
 
+// A white chevron pointing left or right on a clear ground, soft-edged.
+std::shared_ptr<engine::Texture2D> Chevron(bool left) {
+    constexpr int kW = 56, kH = 72;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW) * kH * 4, 255);
+    // Two strokes meeting at the tip, in units of the picture's height.
+    const glm::vec2 tip{left ? 0.2f : 0.58f, 0.5f}, a{left ? 0.58f : 0.2f, 0.12f}, b{a.x, 0.88f};
+    auto distance = [](glm::vec2 p, glm::vec2 from, glm::vec2 to) {
+        const glm::vec2 d = to - from;
+        const float t = glm::clamp(glm::dot(p - from, d) / glm::dot(d, d), 0.0f, 1.0f);
+        return glm::length(p - (from + t * d));
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const glm::vec2 p{(static_cast<float>(x) + 0.5f) / kH, (static_cast<float>(y) + 0.5f) / kH};
+            const float d = std::min(distance(p, a, tip), distance(p, tip, b));
+            const float cover = glm::clamp((0.09f - d) * kH + 0.5f, 0.0f, 1.0f);
+            rgba[(static_cast<std::size_t>(y) * kW + x) * 4 + 3] = static_cast<std::uint8_t>(cover * 255.0f + 0.5f);
+        }
+    auto t = std::make_shared<engine::Texture2D>(kW, kH, std::move(rgba));
+    t->name = left ? "ArrowLeft" : "ArrowRight";
+    return t;
+}
+
 engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
     auto* image = go->AddComponent<engine::ui::Image>();
     image->color = color;
@@ -158,6 +182,8 @@ void BuildTopBar(GameObject* page) {
     Transform* t = page->transform();
     auto* bar = page->AddComponent<TopPar>();
     bar->back = MakeButton("back", t, Sign("<"), {bar->backwai, -80}, {110, 110}, kGrey, {0.0f, 1.0f});
+    // Hung from its left edge, as the start page's side groups.
+    Rect(bar->back->gameObject())->pivot = {0.0f, 0.5f};
     engine::ui::Text* best = Words(Node("highScore", t, {-120, -80}, {300, 70}), "", 40);
     Rect(best->gameObject())->anchorMin = Rect(best->gameObject())->anchorMax = {1.0f, 1.0f};
     best->transform()->SetLocalScale(glm::vec3(0.0f));
@@ -168,19 +194,26 @@ void BuildTopBar(GameObject* page) {
     GameObject* name = Node("musicName", view->transform(), {0, 0}, {0, 70});
     Rect(name)->pivot = {0.0f, 0.5f};
     bar->musicName = Words(name, "", 44, false, engine::ui::TextAnchor::MiddleLeft);
+    // One line that the marquee moves: it never breaks, whatever its width.
+    bar->musicName->horizontalOverflow = engine::ui::Text::HorizontalWrap::Overflow;
     bar->rectMusicName = Rect(name);
 }
 
 tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     Transform* t = page->transform();
     auto* start = page->AddComponent<StartInit>();
+    // The side groups hang from the screen edge they are anchored to, so a
+    // shown group stands whole on screen, its edge that far in.
     GameObject* lrvi = Node("lrvi", t, {start->lrviwai, 200}, kSideButton, {0.0f, 0.5f});
+    Rect(lrvi)->pivot = {0.0f, 0.5f};
     start->lrvi = Rect(lrvi);
     start->lrSpeed = MakeButton("lrSpeed", lrvi->transform(), Key("Game_Speed"), {0, 0}, kSideButton);
     GameObject* rolepar = Node("rolepar", t, {start->rolewai, 200}, kSideButton, {1.0f, 0.5f});
+    Rect(rolepar)->pivot = {1.0f, 0.5f};
     start->rolepar = Rect(rolepar);
     start->roleChoose = MakeButton("roleChoose", rolepar->transform(), Key("Game_Skin"), {0, 0}, kSideButton);
     GameObject* adhpp = Node("adhpp", t, {start->hpwai, 20}, kSideButton, {1.0f, 0.5f});
+    Rect(adhpp)->pivot = {1.0f, 0.5f};
     start->adhpp = Rect(adhpp);
     start->addHP = MakeButton("addHP", adhpp->transform(), Sign("+2"), {0, 0}, kSideButton);
 
@@ -192,11 +225,13 @@ tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     GameObject* tipTextGo = Node("tipText", hintGo->transform(), {0, 220}, {700, 80});
     Words(tipTextGo, "", 40);
     auto* binder = tipTextGo->AddComponent<SetTextStr>();
-    Label("hand", hintGo->transform(), "Game_Start_Hint", 42);
+    // The words keep between the arrows, on two lines where they must.
+    Label("hand", hintGo->transform(), "Game_Start_Hint", 42, {0, 0}, {380, 120});
+    // The arrows belong to the hint: they swing with it, either side of its words.
     auto* arrows = tipss->AddComponent<showParAnim>();
     for (const bool left : {true, false}) {
-        GameObject* arrow = Node(left ? "jtl" : "jtr", tipss->transform(), left ? arrows->LPOS : arrows->RPOS, {90, 90});
-        Picture(arrow, arrows->oldColor);
+        GameObject* arrow = Node(left ? "jtl" : "jtr", hintGo->transform(), left ? arrows->LPOS : arrows->RPOS, {70, 90});
+        Picture(arrow, arrows->oldColor)->sprite = Chevron(left);
         (left ? arrows->jtl : arrows->jtr) = Rect(arrow);
     }
     auto* hint = hintGo->AddComponent<tips>();

@@ -7,6 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SecurePrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Press.h"
 #include "engine/ui/Text.h"
@@ -37,6 +40,21 @@ protected:
         Step(30);
     }
     static GameScriptNodeManager* Registry() { return GameScriptNodeManager::Instance(); }
+    // Every word and button of an open page stands inside the screen.
+    static void ExpectOnScreen(const char* page) {
+        std::function<void(Transform*)> walk = [&](Transform* t) {
+            if (!t->gameObject()->activeInHierarchy()) return;
+            auto* text = t->gameObject()->GetComponent<ui::Text>();
+            const bool button = t->gameObject()->GetComponent<ui::Button>() != nullptr;
+            const auto r = static_cast<ui::RectTransform*>(t)->GetScreenRect();
+            if (((text && !text->text.empty()) || button) && r.width > 0 && r.height > 0) {
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1080 && r.y + r.height <= 1920)
+                    << t->Path() << " [" << (text ? text->text : "button") << "] at " << r.x << ", " << r.y;
+            }
+            for (Transform* c : t->children()) walk(c);
+        };
+        walk(GameObject::Find("Canvas")->transform()->Find(page));
+    }
     static bool Touchable(int page) {
         return Registry()->gameUiManager->goups[static_cast<std::size_t>(page)]->blocksRaycasts;
     }
@@ -87,23 +105,36 @@ TEST_F(GameCanvasSceneTest, TheHintStartsTheRunAndLosingTheFocusThenPausesIt) {
     EXPECT_TRUE(Touchable(GameUIManager::GameUI));
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
+// A returning player's start page: the back button and the side buttons
+// stand whole on screen once slid in, and the hint's arrows swing with it.
+TEST_F(GameCanvasSceneTest, TheReturningPlayersStartPageStandsWholeOnScreen) {
+    Prefs::SetInt("isNewPlayer", 0);
+    SecurePrefs::SetInt("play_num", 2);
+    BootToGame();
+    ASSERT_TRUE(GameObject::Find("Canvas/StartInit/rolepar")->activeInHierarchy());
+    ASSERT_TRUE(GameObject::Find("Canvas/TopPar/back")->activeInHierarchy());
+    ExpectOnScreen("TopPar");
+    ExpectOnScreen("StartInit");
+
+    auto x = [](const char* path) {
+        return static_cast<ui::RectTransform*>(GameObject::Find(path)->transform())->GetScreenRect().center().x;
+    };
+    const std::string hint = kStartHintPath;
+    float swing = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step(1);
+        swing = std::max(swing, std::abs(x(hint.c_str()) - 540.0f));
+        EXPECT_NEAR(x((hint + "/jtl").c_str()) - x(hint.c_str()), -237.0f, 0.01f);
+        EXPECT_NEAR(x((hint + "/jtr").c_str()) - x(hint.c_str()), 237.0f, 0.01f);
+    }
+    EXPECT_GT(swing, 20.0f); // the hint did swing
+}
+
 // Every word a page shows stands inside the screen once the page is open.
 TEST_F(GameCanvasSceneTest, AnOpenPageShowsAllItsWordsInsideTheScreen) {
     BootToGame();
     auto* pages = Registry()->gameUiManager.get();
-    auto check = [](const char* page) {
-        std::function<void(Transform*)> walk = [&](Transform* t) {
-            if (!t->gameObject()->activeInHierarchy()) return;
-            auto* text = t->gameObject()->GetComponent<ui::Text>();
-            const auto r = static_cast<ui::RectTransform*>(t)->GetScreenRect();
-            if (text && !text->text.empty() && r.width > 0 && r.height > 0) {
-                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1080 && r.y + r.height <= 1920)
-                    << t->Path() << " [" << text->text << "] at " << r.x << ", " << r.y;
-            }
-            for (Transform* c : t->children()) walk(c);
-        };
-        walk(GameObject::Find("Canvas")->transform()->Find(page));
-    };
+    auto check = [](const char* page) { ExpectOnScreen(page); };
     check("TopPar");
     check("StartInit");
     const struct {
