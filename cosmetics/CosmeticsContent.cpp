@@ -48,7 +48,11 @@ ui::Text* BuildCard(GameObject& root, SkinItem& card, bool hearts) {
     glow->color = {1.0f, 0.82f, 0.3f, 0.45f};
     glow->gameObject()->SetActive(false);
     Picture("icon", t, {0, 20}, {150, 150});
-    Picture("wait", t, {0, 20}, {150, 150})->gameObject()->SetActive(false);
+    // The items-to-come card shows its "wait" picture (on "icon") under a
+    // light veil, not a blank square over it.
+    ui::Image* wait = Picture("wait", t, {0, 0}, kCardSize);
+    wait->color = {0.05f, 0.05f, 0.1f, 0.35f};
+    wait->gameObject()->SetActive(false);
     card.level_img = Picture("levelicon", t, {-70, 100}, {48, 48});
     Picture(hearts ? "hpimg" : "scoreimg", t, {-40, -95}, {36, 36});
     ui::Text* bonus = Words(hearts ? "hpAddNum" : "scoreAddNum", t, {20, -95}, {110, 40}, 26);

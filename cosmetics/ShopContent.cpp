@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/SetCoinNum.h"
 #include "foundation/SetTextStr.h"
 
 using engine::GameObject;
@@ -42,6 +43,9 @@ constexpr float kRowRest = 10.0f;
 constexpr glm::vec2 kNamePlace{0.0f, 360.0f};
 constexpr float kTabsY = 250.0f;
 constexpr glm::vec2 kGridPlace{-360.0f, 60.0f};
+// The wallet stands in the band above the bonus panel, where the song
+// page's player panel shows it, so the prices can be weighed against it.
+constexpr glm::vec2 kWalletPlace{-300.0f, 860.0f};
 constexpr glm::vec4 kPanel{0.13f, 0.14f, 0.27f, 0.92f};
 
 struct BuffRow {
@@ -102,6 +106,11 @@ void BuildShopContent(Transform& page) {
     Transform* p = &page;
     page.gameObject()->AddComponent<ShopShow>();
     ShopBuffPar* buff = BuildBuffPar(p);
+    GameObject* wallet = Node("Wallet", p, kWalletPlace, {420, 90});
+    Picture("Coin", wallet->transform(), {-170, 0}, {60, 60})->color = {1.0f, 0.85f, 0.25f, 1.0f};
+    ui::Text* coins = Words("CoinNum", wallet->transform(), {20, 0}, {300, 80}, 44);
+    coins->alignment = ui::TextAnchor::MiddleLeft;
+    coins->gameObject()->AddComponent<SetCoinNum>()->m_Content = engine::Ref<ui::Text>(coins);
 
     GameObject* name = Node("desc", p, kNamePlace, {640, 100});
     name->AddComponent<ui::Image>()->color = kPanel;

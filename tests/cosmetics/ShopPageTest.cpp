@@ -201,6 +201,8 @@ TEST_F(ShopPageTest, CoinChargesOnlyTheLastPayableChoiceOnceAndChecksTheWalletAg
     Choose(4);
     PressRow("COIN");
     EXPECT_EQ(Coins(), 300);
+    // The shop shows the wallet, and what the purchase left in it.
+    EXPECT_EQ(GameObject::Find("Canvas/ShopPage/Wallet/CoinNum")->GetComponent<engine::ui::Text>()->text, "300");
     EXPECT_TRUE(SkinOwnership::HasKey(SkinKind::Weapon, 4));
     EXPECT_FALSE(SkinOwnership::HasKey(SkinKind::Weapon, 1));
     // Closing the reveal without its use leaves the item owned, not equipped, with USE.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Press.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/CoinStarManager.h"
 #include "tests/hall/HallFixture.h"
 #include "tests/support/GlTest.h"
@@ -45,6 +46,17 @@ TEST_F(ShopScreenTest, TheShopShowsItsCardsAndTheRevealCoversIt) {
     EXPECT_GT(shop.CountDiffering(box, C(-440, -40), C(-280, 160), {back.r, back.g, back.b}, 20), 1000);
 
     auto* grid = GameObject::Find("Canvas/UIMain/ShopPage/WeaponShop/Scroll/Grid")->GetComponent<ShopSkinSelector>();
+    // The last card, for items to come, shows its picture (a ring of dots),
+    // not a flat square over it.
+    const int last = grid->transform()->childCount() - 1;
+    const ui::Rect icon =
+        static_cast<ui::RectTransform*>(grid->Card(last)->transform()->Find("icon"))->GetScreenRect();
+    const glm::ivec4 ground = shop.AtCanvas(box, icon.min() + glm::vec2(4.0f));
+    const int area = shop.CountDiffering(box, icon.min(), icon.max(), {-1, -1, -1}, 0);
+    const int ring = shop.CountDiffering(box, icon.min(), icon.max(), {ground.r, ground.g, ground.b}, 30);
+    EXPECT_GT(ring, area / 20);
+    EXPECT_LT(ring, area / 2);
+
     grid->Card(1)->GetComponent<ui::Button>()->onClick.Invoke();
     Step(30);
     Shot("shop-chosen");
