@@ -438,8 +438,10 @@ void Build() {
     Picture(setBg, kBack)->color.a = 0.0f;
 
     BuildTabBar(canvas);
-    // The daily hint, over the character's place; the search page covers it.
-    GameObject* hint = Node("ti", canvas, {0, 600}, {620, 110});
+    // The daily hint, over the character's place on the song page: it goes
+    // with that page, so it never covers the shop or the settings; the
+    // search page covers it.
+    GameObject* hint = Node("ti", musicPage, {0, 600}, {620, 110});
     Picture(hint, kAccent);
     Label("Text", hint->transform(), "A new day: new songs to play!", 36, {0, 0}, {620, 110})->color = {0.1f, 0.1f, 0.2f, 1.0f};
     hint->SetActive(false);

@@ -96,6 +96,15 @@ TEST_F(HallFrameTest, TheHallStartRestoresAStoppedClockAndShowsTheDailyHintOnceP
     now += hours(24);
     EnterHall();
     EXPECT_TRUE(Hall()->ti->activeSelf());
+    EXPECT_EQ(engine::ui::CanvasGroup::EffectiveAlpha(Hall()->ti.get()), 1.0f);
+    // It stays until the Music tab, but belongs to the song page: the shop
+    // and the settings page are not covered by it.
+    for (const char* tab : {"Shop", "Set"}) {
+        Tab(tab);
+        Step(15);
+        EXPECT_TRUE(Hall()->ti->activeSelf()) << tab;
+        EXPECT_EQ(engine::ui::CanvasGroup::EffectiveAlpha(Hall()->ti.get()), 0.0f) << tab;
+    }
 }
 
 TEST_F(HallFrameTest, ATabSwitchClosesAtOnceAndOpensTheNewPageAFifthLater) {
