@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace engine {
 
 struct GlWindow::Impl {
@@ -32,6 +34,14 @@ bool GlWindow::Open(const Options& o, std::string& error) {
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot open a window");
     impl_->videoStarted = true;
+    // Without a display SDL falls back to drawing nowhere: a window to be
+    // shown must not, unless that is the one driver asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!o.hidden && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
