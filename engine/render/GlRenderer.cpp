@@ -107,7 +107,8 @@ void main() {
 })";
 
 // The bloom: a full-screen triangle; mode 0 keeps the bright parts, 1 blurs
-// along uStep, 2 adds the glow back at uStrength.
+// along uStep, 2 adds the glow back at uStrength, 3 lays a premultiplied
+// picture over the target.
 const char* kPostVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -136,8 +137,10 @@ void main() {
             sum += texture(uTex, vUv - uStep * float(i)).rgb * w[i];
         }
         frag = vec4(sum, 1.0);
-    } else {
+    } else if (uMode == 2) {
         frag = vec4(texture(uTex, vUv).rgb * uStrength, 1.0);
+    } else {
+        frag = texture(uTex, vUv);
     }
 })";
 
@@ -222,12 +225,16 @@ struct GlRenderer::Impl {
     std::map<std::string, GLint> sceneUniforms;
     GLuint fbo = 0, fboColor = 0, fboDepth = 0;
     glm::ivec2 fboSize{0};
-    // The bloom's copy of the scene and its two small blur targets.
-    GLuint postProgram = 0, postVao = 0, grab = 0;
+    // With the bloom on, the world is drawn into a target of its own (on
+    // clear black, alpha 0) and laid over the backdrop, so that only the
+    // world glows; the bloom's two small blur targets.
+    GLuint postProgram = 0, postVao = 0;
+    GLuint worldFbo = 0, worldTex = 0, worldDepth = 0;
     GLuint blurFbo[2] = {0, 0}, blurTex[2] = {0, 0};
-    glm::ivec2 grabSize{0}, blurSize{0};
+    glm::ivec2 worldSize{0}, blurSize{0};
 
-    void Bloom(int x, int y, int w, int h, float diffusion);
+    void BeginWorld(int w, int h);
+    void EndWorld(GLuint target, int x, int y, int w, int h, float diffusion);
 
     GLint U(const char* name) {
         auto it = sceneUniforms.find(name);
@@ -301,7 +308,8 @@ GlRenderer::~GlRenderer() {
     glDeleteProgram(impl_->sceneProgram);
     glDeleteProgram(impl_->postProgram);
     glDeleteVertexArrays(1, &impl_->postVao);
-    if (impl_->grab) glDeleteTextures(1, &impl_->grab);
+    if (impl_->worldTex) glDeleteTextures(1, &impl_->worldTex);
+    if (impl_->worldFbo) glDeleteFramebuffers(1, &impl_->worldFbo), glDeleteRenderbuffers(1, &impl_->worldDepth);
     for (int i = 0; i < 2; ++i)
         if (impl_->blurFbo[i]) glDeleteFramebuffers(1, &impl_->blurFbo[i]), glDeleteTextures(1, &impl_->blurTex[i]);
     if (impl_->fbo) {
@@ -362,17 +370,32 @@ struct SceneItem {
 };
 } // namespace
 
-// The scene drawn so far (the letterbox x, y, w, h of the bound framebuffer)
-// gets a soft glow round its brightest parts: they are kept at a quarter of
-// the size, blurred both ways, and added back. Wider with more diffusion.
-void GlRenderer::Impl::Bloom(int x, int y, int w, int h, float diffusion) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (grabSize != glm::ivec2(w, h)) {
-        if (grab) glDeleteTextures(1, &grab);
-        grab = MakeTexture(w, h, nullptr, false);
-        grabSize = {w, h};
+// The world's own target, the letterbox's size, cleared to nothing: what
+// the world draws there is its colour premultiplied by its coverage.
+void GlRenderer::Impl::BeginWorld(int w, int h) {
+    if (worldSize != glm::ivec2(w, h)) {
+        if (!worldFbo) glGenFramebuffers(1, &worldFbo), glGenRenderbuffers(1, &worldDepth);
+        if (worldTex) glDeleteTextures(1, &worldTex);
+        worldTex = MakeTexture(w, h, nullptr, false);
+        glBindFramebuffer(GL_FRAMEBUFFER, worldFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, worldTex, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, worldDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth);
+        worldSize = {w, h};
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, worldFbo);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// The world is laid over the backdrop in the target (the letterbox x, y, w,
+// h of it) and gets a soft glow round its brightest parts: they are kept at
+// a quarter of the size, blurred both ways, and added back. Wider with more
+// diffusion. The backdrop (sky, moon) never glows.
+void GlRenderer::Impl::EndWorld(GLuint target, int x, int y, int w, int h, float diffusion) {
     const glm::ivec2 small{std::max(1, w / 4), std::max(1, h / 4)};
     if (blurSize != small) {
         for (int i = 0; i < 2; ++i) {
@@ -383,12 +406,8 @@ void GlRenderer::Impl::Bloom(int x, int y, int w, int h, float diffusion) {
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, blurTex[i], 0);
         }
         blurSize = small;
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, grab);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
-
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glUseProgram(postProgram);
@@ -404,15 +423,19 @@ void GlRenderer::Impl::Bloom(int x, int y, int w, int h, float diffusion) {
         glUniform2f(step, along.x, along.y);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     };
-    pass(0, grab, 0, {0, 0});
+    pass(0, worldTex, 0, {0, 0});
     pass(1, blurTex[0], 1, {spread / static_cast<float>(small.x), 0});
     pass(0, blurTex[1], 1, {0, spread / static_cast<float>(small.y)});
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
     glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, worldTex);
+    glUniform1i(mode, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBlendFunc(GL_ONE, GL_ONE);
     glBindTexture(GL_TEXTURE_2D, blurTex[0]);
     glUniform1i(mode, 2);
@@ -488,11 +511,16 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
 
     // The 3-D pass.
     Camera* camera = Camera::main();
+    const MobilePostProcessing* post = camera ? camera->gameObject()->GetComponent<MobilePostProcessing>() : nullptr;
+    const bool bloom = post && post->enabled() && post->bloomDiffusion > 0.0f;
     glm::vec4 background = camera ? camera->backgroundColor : kCanvasBackground;
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawUi(0, behind);
     auto t0 = SteadyClock::now();
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (bloom) m.BeginWorld(box.width, box.height);
     if (camera) {
         std::vector<SceneItem> opaque, blended;
         glm::vec3 eye = camera->transform()->position();
@@ -587,11 +615,9 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
         glBindVertexArray(0);
     }
 
-    // The post effect of the camera, on the world only: the interface stays crisp.
-    if (camera)
-        if (auto* post = camera->gameObject()->GetComponent<MobilePostProcessing>();
-            post && post->enabled() && post->bloomDiffusion > 0.0f)
-            m.Bloom(box.x, bottom, box.width, box.height, post->bloomDiffusion);
+    // The post effect of the camera, on the world only: the backdrop does
+    // not glow and the interface stays crisp.
+    if (bloom) m.EndWorld(static_cast<GLuint>(target), box.x, bottom, box.width, box.height, post->bloomDiffusion);
     auto t1 = SteadyClock::now();
 
     // The interface pass on top.

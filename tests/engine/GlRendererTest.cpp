@@ -265,6 +265,12 @@ TEST_F(GlRendererTest, TheCamerasBloomGlowsRoundBrightPartsOnlyAndNeverOverTheIn
     block({-1.2f, 0, 0}, {1, 1, 1, 1});       // bright: glows
     block({1.2f, 0, 0}, {0.3f, 0.3f, 0.3f, 1}); // dim: does not
     Box("Front", canvas->transform(), {0, -800}, {200, 100})->AddComponent<ui::Image>()->color = {0, 0, 1, 1};
+    // A backdrop behind the world, a night sky with a white moon: no glow.
+    GameObject* back = ui::CreateUI("Back");
+    Rt(back)->sizeDelta = ui::Canvas::kDefaultResolution;
+    back->AddComponent<ui::Canvas>()->sortingOrder = -10;
+    back->AddComponent<ui::Image>()->color = {0, 0, 0.2f, 1};
+    Box("Moon", back->transform(), {250, 700}, {150, 150})->AddComponent<ui::Image>()->color = {1, 1, 1, 1};
     Camera* cam = camGo->GetComponent<Camera>();
     auto beside = [&](glm::vec3 at) {
         glm::vec3 s = cam->WorldToScreenPoint(at);
@@ -278,6 +284,12 @@ TEST_F(GlRendererTest, TheCamerasBloomGlowsRoundBrightPartsOnlyAndNeverOverTheIn
     EXPECT_GT(nearBright.r, 6);
     EXPECT_LE(nearDim.r, 2);
     EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(0, -800))), glm::ivec3(0, 0, 255));
+    // The world lies over the backdrop as it is; the sky beside the moon
+    // keeps its own colour.
+    EXPECT_LE(glm::length(glm::vec3(p.AtCanvas(box, beside({1.2f, 0, -0.5f}))) - glm::vec3(77)), 2.0f);
+    EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(250, 700))), glm::ivec3(255, 255, 255));
+    EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(250 + 75 + 6, 700))), glm::ivec3(0, 0, 51));
+    EXPECT_EQ(glm::ivec3(p.AtCanvas(box, C(250, 700 - 75 - 6))), glm::ivec3(0, 0, 51));
 
     post->bloomDiffusion = 0.0f; // the very-low effects mode
     p = Render();
