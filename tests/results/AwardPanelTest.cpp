@@ -18,6 +18,7 @@
 #include "results/AwardItemTemplate.h"
 #include "results/AwardPanel.h"
 #include "run/CoinPool.h"
+#include "sdk/VeskAdsManager.h"
 #include "tests/results/ResultFixture.h"
 
 using namespace engine;
@@ -26,6 +27,12 @@ using testsupport::ResultFixture;
 namespace {
 class AwardPanelTest : public ResultFixture {
 protected:
+    void TearDown() override {
+        VeskAdsManager::dotType = saved_;
+        ResultFixture::TearDown();
+    }
+    decltype(VeskAdsManager::dotType) saved_ = VeskAdsManager::dotType;
+
     // A won result whose win completes the first gift (weapon 3, two wins).
     AwardPanel* OpenChest(int history = 0, bool lastNoGet = false) {
         SecurePrefs::SetInt("already_award", 1);
@@ -257,4 +264,76 @@ TEST_F(AwardPanelTest, TheCardsStandInAGridAndThreePressesOnTheScreenFinishTheCh
     Step(30);
     for (AwardItem* card : Cards(chest)) EXPECT_EQ(card->awardname->gameObject()->activeSelf(), card->already);
     EXPECT_EQ(Prefs::GetInt("weapon3", 0), 1);
+}
+
+// The card's type makes it the skin card, not its amount: a coin card of 1
+// is a coin card, and the skin card flies no coins.
+TEST_F(AwardPanelTest, ACardIsTheSkinCardByItsType) {
+    for (const bool skin : {false, true}) {
+        SCOPED_TRACE(skin ? "skin card" : "coin card of 1");
+        AwardPanel* chest = OpenChest(/*history=*/5); // every tap opens the tapped card
+        AwardItem* card = skin ? chest->awardbest.get() : CoinCard(chest);
+        ASSERT_EQ(card->_type, skin ? AwardItem::kSkin : AwardItem::kCoin);
+        card->CoinNum = skin ? 10 : 1;
+        const int wallet = CoinStarManager::Instance()->CoinNum();
+        Tap(card);
+        EXPECT_TRUE(card->already);
+        EXPECT_EQ(chest->isAlreadyGetAward, skin);
+        Step(60);
+        EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet);
+        EXPECT_FALSE(chest->maneyPar->anim1) << "the pick is not left busy";
+    }
+}
+
+// "lastNoGetBest" is the outcome of a chest whose third card was opened:
+// nothing is written before the third pick.
+TEST_F(AwardPanelTest, TheOutcomeIsStoredOnlyAtTheThirdPick) {
+    for (const int history : {0, 5}) { // the first chest gives the skin, a later one need not
+        SCOPED_TRACE(history);
+        AwardPanel* chest = OpenChest(history);
+        Prefs::DeleteKey("lastNoGetBest");
+        Tap(CoinCard(chest));
+        Tap(CoinCard(chest));
+        EXPECT_FALSE(Prefs::HasKey("lastNoGetBest"));
+        Tap(CoinCard(chest));
+        EXPECT_EQ(Prefs::GetInt("lastNoGetBest", -1), chest->awardbest->already ? 0 : 1);
+    }
+}
+
+// With the skin found at the third pick the chest's coins are credited at
+// that pick and again on confirming, each with its "obtain".
+TEST_F(AwardPanelTest, ASkinAtTheThirdPickCreditsTheChestsCoinsTwice) {
+    VeskAdsManager::dotType = kelsid;
+    AwardPanel* chest = OpenChest(/*history=*/1); // the second chest ever
+    Tap(CoinCard(chest));
+    Tap(CoinCard(chest));
+    Step(60 * 2); // their coins have landed
+    ClearAnalytics();
+    const int wallet = CoinStarManager::Instance()->CoinNum();
+    Tap(CoinCard(chest));
+    ASSERT_TRUE(chest->awardbest->already) << "the third pick turned into the skin";
+    Step(30);
+    EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet + chest->CoinAddNum);
+    chest->TipAndBtn->onClick.Invoke(); // under the reveal; confirming still counts
+    Step(30);
+    EXPECT_EQ(CoinStarManager::Instance()->CoinNum(), wallet + 2 * chest->CoinAddNum);
+    const std::string obtain = R"({"eventName":"obtain","data":{"name":"金币","num":)" +
+                               std::to_string(chest->CoinAddNum) + R"(,"scence":"胜利"},"level":10})";
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{obtain, obtain}));
+}
+
+// Using the skin from the reveal reports it with the song now current (the
+// next one), byte for byte, and nothing else before the next scene.
+TEST_F(AwardPanelTest, UsingTheWonSkinIsReported) {
+    VeskAdsManager::dotType = shushu;
+    SceneManager::Register("LoadGame", [] {});
+    AwardPanel* chest = OpenChest();
+    for (int i = 0; i < 3; ++i) Tap(CoinCard(chest));
+    Step(60 * 3);
+    ASSERT_TRUE(RevealShown());
+    ClearAnalytics();
+    ui::Press("Canvas/UnLockAnimPanel(Clone)/UseBtn");
+    Step(30);
+    EXPECT_EQ(Analytics(), std::vector<std::string>{
+                               R"({"eventName":"game_result_v2","data":{"action":"use_click","music_name":"Next Song"},"level":10})"});
 }

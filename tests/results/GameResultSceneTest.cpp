@@ -125,13 +125,17 @@ TEST_F(GameResultSceneTest, TheReturnButtonShowsFromTheSecondRunAndLoadsTheHallO
     std::vector<std::string> loads;
     SceneManager::Register("Hall", [&] { loads.push_back("Hall"); });
     SecurePrefs::SetInt("already_award", 0); // no chest over the button
+    VeskAdsManager::dotType = kelsid;
     Settle({.playCount = 1});
     Step(60);
     EXPECT_FALSE(Shown("Canvas/button_return"));
     Step(70);
     ASSERT_TRUE(Shown("Canvas/button_return"));
+    ClearAnalytics();
+    // Twice in the same frame: one event, one load.
     ui::Press("Canvas/button_return");
     GameObject::Find("Canvas/button_return")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(Count(Analytics(), R"("button":"返回")"), 1);
     Step(2);
     EXPECT_EQ(loads.size(), 1u);
     EXPECT_EQ(MusicCenter::Instance()->ResultID, "T002");

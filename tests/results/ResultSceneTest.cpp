@@ -337,11 +337,16 @@ TEST_F(ResultSceneTest, Analytics) {
         bool win, newPlayer;
         const char* button; // none: the screen's own events
         std::vector<std::string> lines;
+        bool lockedNext = false; // the chosen row still shows its advert button
     };
     const Case cases[] = {
         {"a new player's win", 1, true, true, nullptr,
          {R"({"eventName":"ue","data":{"button":"开始游戏","view_show":"胜利"},"level":10})",
           R"({"eventName":"obtain","data":{"name":"金币","num":500,"scence":"胜利"},"level":10})"}},
+        // The start event says won, whatever the result.
+        {"a new player's loss", 1, false, true, nullptr,
+         {R"({"eventName":"ue","data":{"button":"开始游戏","view_show":"胜利"},"level":10})",
+          R"({"eventName":"obtain","data":{"name":"金币","num":500,"scence":"失败"},"level":10})"}},
         {"a loss", 1, false, false, nullptr,
          {R"({"eventName":"obtain","data":{"name":"金币","num":500,"scence":"失败"},"level":10})"}},
         {"a new player's win", 0, true, true, nullptr,
@@ -361,15 +366,27 @@ TEST_F(ResultSceneTest, Analytics) {
         {"next", 0, true, false, "Canvas/next",
          {R"({"eventName":"game_result_v2","data":{"action":"playnext_adclick","view_state":"win","next_state":"show_next_free","music_name":"Played Song"},"level":10})",
           R"({"eventName":"game_result_v2","data":{"action":"playnext_click","view_state":"win","music_name":"Song T002"},"level":10})"}},
+        {"next, locked", 0, false, false, "Canvas/next",
+         {R"({"eventName":"game_result_v2","data":{"action":"playnext_adclick","view_state":"lose","next_state":"show_next_ad","music_name":"Played Song"},"level":10})"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " schema " + std::to_string(c.schema));
         VeskAdsManager::dotType = static_cast<decltype(VeskAdsManager::dotType)>(c.schema);
+        MusicCenter::Instance()->itemList["T001"].unlockType = c.lockedNext ? "video" : "Free";
+        for (auto& r : MusicCenter::Instance()->littleItems)
+            if (r) Object::Destroy(r->gameObject());
+        MusicCenter::Instance()->littleItems.clear();
+        Step(1);
         ClearAnalytics();
         SettleOlder({.win = c.win, .playCount = 4, .newPlayer = c.newPlayer}); // no skin due at 5
         if (c.button) {
             Step(60);
             ClearAnalytics();
+            if (c.lockedNext) {
+                const Transform* ad = List()->nextItem->transform()->Find("PlayBtn/AD");
+                ASSERT_TRUE(ad && ad->gameObject()->activeSelf());
+            }
             ui::Press(c.button);
         }
         EXPECT_EQ(Analytics(), c.lines);
