@@ -271,8 +271,9 @@ void GameResultScene::SetMusic() {
 }
 
 void GameResultScene::MusicPlay(const std::shared_ptr<engine::AudioClip>& clip) {
-    // A clip that arrives after the screen was left is not played.
-    if (engine::SceneManager::ActiveSceneName() != "GameResult" || leaving_ || !clip) return;
+    // A clip that arrives after the screen was left is not played; until the
+    // next scene is loaded, this is still the screen.
+    if (engine::SceneManager::ActiveSceneName() != "GameResult" || !clip) return;
     if (SoundManager* sound = SoundManager::Instance())
         sound->AudioClipBenginTime(clip, static_cast<float>(StartMs(nextItem)), true);
 }

@@ -1,4 +1,6 @@
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -166,6 +168,19 @@ TEST_F(GameResultSceneTest, TheCardsLongNameScrollsWhileTheCardIsIn) {
     Step(20);
     EXPECT_FLOAT_EQ(x(name), start);
     EXPECT_FLOAT_EQ(x(singer), start);
+}
+
+// The next song's clip plays whenever it arrives while "GameResult" is the
+// scene: also between a press of the main button and the next scene.
+TEST_F(GameResultSceneTest, AClipArrivingBeforeTheNextSceneStillPlays) {
+    SceneManager::Register("LoadGame", [] {});
+    SecurePrefs::SetInt("already_award", 0); // no chest over the button
+    Settle({.win = true});
+    ASSERT_TRUE(StepUntil([] { return ui::TryPress("Canvas/next").ok; }, 60 * 3));
+    ASSERT_TRUE(Scene()->Leaving());
+    auto clip = std::make_shared<AudioClip>();
+    Scene()->MusicPlay(clip);
+    EXPECT_EQ(SoundManager::Instance()->_audioSource->clip(), clip);
 }
 
 TEST_F(GameResultSceneTest, MissProbIsPerMilleAndZeroWithoutHits) {
