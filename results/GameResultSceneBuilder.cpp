@@ -139,7 +139,8 @@ void BuildCard(GameResultScene* scene, Transform* canvas) {
     scene->resultMusic = card;
     GameObject* cover = Node("fm", cd->transform(), {-330, 0}, {200, 200});
     scene->raw_Img = Picture(cover, {1, 1, 1, 1});
-    scene->musicName = Marquee("musicNameView", "musicName", cd->transform(), 44, {20, 50}, {420, 70},
+    // The song's name ends short of the favourite heart at its right.
+    scene->musicName = Marquee("musicNameView", "musicName", cd->transform(), 44, {-20, 50}, {340, 70},
                                scene->rollingTextMusicName);
     scene->singerName = Marquee("singerNameView", "singerName", cd->transform(), 32, {20, -10}, {420, 60},
                                 scene->rollingTextSingerName);

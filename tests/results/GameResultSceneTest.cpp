@@ -150,24 +150,28 @@ TEST_F(GameResultSceneTest, TheCardsLongNameScrollsWhileTheCardIsIn) {
     SecurePrefs::SetInt("already_award", 0); // no chest over the button
     Settle({.win = true, .nextName = "A song name far too long for the card"});
     auto x = [](const char* path) { return GameObject::Find(path)->transform()->localPosition().x; };
+    // Each starts at its view's left edge.
+    auto start = [](const char* view) {
+        return -static_cast<ui::RectTransform*>(GameObject::Find(view)->transform())->rect().width / 2;
+    };
     const char* name = "Canvas/CD/musicNameView/musicName";
     const char* singer = "Canvas/CD/singerNameView/singerName"; // "Singer" fits
-    const float start = -210; // the left edge of a 420-wide view
+    const float nameStart = start("Canvas/CD/musicNameView"), singerStart = start("Canvas/CD/singerNameView");
     Step(5);
-    EXPECT_FLOAT_EQ(x(name), start) << "still on its way in";
+    EXPECT_FLOAT_EQ(x(name), nameStart) << "still on its way in";
     Step(20);
     const float rolled = x(name);
-    EXPECT_LT(rolled, start);
+    EXPECT_LT(rolled, nameStart);
     Step(10);
     EXPECT_LT(x(name), rolled);
-    EXPECT_FLOAT_EQ(x(singer), start);
+    EXPECT_FLOAT_EQ(x(singer), singerStart);
 
     Scene()->CloseAnim();
     Step(2);
-    EXPECT_FLOAT_EQ(x(name), start);
+    EXPECT_FLOAT_EQ(x(name), nameStart);
     Step(20);
-    EXPECT_FLOAT_EQ(x(name), start);
-    EXPECT_FLOAT_EQ(x(singer), start);
+    EXPECT_FLOAT_EQ(x(name), nameStart);
+    EXPECT_FLOAT_EQ(x(singer), singerStart);
 }
 
 // The next song's clip plays whenever it arrives while "GameResult" is the
