@@ -16,6 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "foundation/CoinStarManager.h"
 #include "foundation/EventCenter.h"
 #include "foundation/PlayerCenter.h"
@@ -81,6 +82,16 @@ Level LevelOf(const std::string& exLevel) {
 
 bool InScene(const char* name) { return engine::SceneManager::ActiveSceneName() == name; }
 
+// Shows a name or singer on one line at its natural width, so the view
+// clips a long one and the marquee can scroll it.
+void ShowName(engine::ui::Text* text, const std::string& value) {
+    if (!text) return;
+    text->text = value;
+    text->horizontalOverflow = engine::ui::Text::HorizontalWrap::Overflow;
+    if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(text->transform()))
+        rt->sizeDelta.x = LittleItem::NaturalWidth(value, text->fontSize);
+}
+
 } // namespace
 
 bool LittleItem::ParseCost(const std::string& text, int& cost) {
@@ -91,6 +102,21 @@ bool LittleItem::ParseCost(const std::string& text, int& cost) {
         return false;
     }
     return true;
+}
+
+const char* LittleItem::LevelKey(const std::string& exLevel) { return LevelOf(exLevel).key; }
+
+float LittleItem::NaturalWidth(const std::string& text, int fontSize) {
+    float em = 0;
+    for (char32_t c : engine::ui::TextLayout::Decode(text)) {
+        if (c == U' ') em += 0.32f;
+        else if (c >= U'0' && c <= U'9') em += 0.64f;
+        else if (c >= U'A' && c <= U'Z') em += 0.74f;
+        else if (c < 0x80) em += 0.6f;
+        else if (c >= 0x2E80) em += 1.0f; // CJK and full-width forms
+        else em += 0.7f;
+    }
+    return em * static_cast<float>(fontSize);
 }
 
 std::string LittleItem::BeatMapName(const std::string& name, const std::string& level) {
@@ -163,8 +189,8 @@ void LittleItem::ItemInfoInit(const MusicItem& song) {
         b->onClick.AddListener([this] { MusicPause(); }, this);
     }
 
-    if (auto t = Child<engine::ui::Text>(root, "view_rect_music/music_name")) t->text = item.musicName;
-    if (auto t = Child<engine::ui::Text>(root, "view_rect_singer/singer_name")) t->text = item.singerName;
+    ShowName(Child<engine::ui::Text>(root, "view_rect_music/music_name").get(), item.musicName);
+    ShowName(Child<engine::ui::Text>(root, "view_rect_singer/singer_name").get(), item.singerName);
     viewRect_music = Child<engine::ui::RectTransform>(root, "view_rect_music");
     textRect_music_name = Child<engine::ui::RectTransform>(root, "view_rect_music/music_name");
     viewRect_singer = Child<engine::ui::RectTransform>(root, "view_rect_singer");

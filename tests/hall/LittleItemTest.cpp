@@ -359,21 +359,38 @@ TEST_F(LittleItemTest, StarsFavouriteLevelAndBeatMapName) {
     EXPECT_EQ(heart(), sprites[1]);
 }
 
+// A name takes its own width in its view: one wider than the view scrolls
+// while its row previews, one that fits stays at the view's left edge.
 TEST_F(LittleItemTest, LongNamesScrollOnlyWhilePreviewing) {
-    CacheAudio("US003");
-    LittleItem* row = Row("US003", "Free");
-    auto* view = row->viewRect_music.get();
-    auto* text = row->textRect_music_name.get();
-    text->sizeDelta.x = view->sizeDelta.x * 2;
-    Step();
-    const float left = -0.5f * view->rect().width;
-    EXPECT_FLOAT_EQ(text->localPosition().x, left);
-    Click(row->kuai);
-    ASSERT_TRUE(StepUntil([&] { return !row->isdow; }));
-    Step(2);
-    EXPECT_LT(text->localPosition().x, left);
-    // The singer's text is narrower than its view: it never moves.
-    EXPECT_FLOAT_EQ(row->textRect_singer_name->localPosition().x, -0.5f * row->viewRect_singer->rect().width);
+    struct Case {
+        const char* id;
+        const char* name;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"US003", "Neon Rain", false},
+        {"US004", "A Very Long Song Name That Runs Well Past Its View", true},
+        {"US005", "星光夜路上的节拍与我们永不停息的歌", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mc->itemList.at(c.id).musicName = c.name;
+        CacheAudio(c.id);
+        LittleItem* row = Row(c.id, "Free");
+        auto* view = row->viewRect_music.get();
+        auto* text = row->textRect_music_name.get();
+        EXPECT_EQ(text->rect().width > view->rect().width, c.scrolls);
+        Step();
+        const float left = -0.5f * view->rect().width;
+        EXPECT_FLOAT_EQ(text->localPosition().x, left) << "still while not previewing";
+        Click(row->kuai);
+        ASSERT_TRUE(StepUntil([&] { return !row->isdow; }));
+        Step(2);
+        if (c.scrolls) EXPECT_LT(text->localPosition().x, left);
+        else EXPECT_FLOAT_EQ(text->localPosition().x, left);
+        // The singer fits its view: it never moves.
+        EXPECT_FLOAT_EQ(row->textRect_singer_name->localPosition().x, -0.5f * row->viewRect_singer->rect().width);
+    }
 }
 
 } // namespace
