@@ -101,21 +101,21 @@ void BuildBonusPanel(GameObject* buffs, GameBuff* panel, glm::vec4 up, glm::vec4
     Transform* t = buffs->transform();
     Fill(buffs, kPanel);
     struct Line {
-        const char* label;
+        const char *label, *key;
         engine::Ref<ui::Text>*total, *sub;
         engine::Ref<GameObject>*add, *less;
     };
     const Line lines[] = {
-        {"Hearts", &panel->hp, &panel->hpSub, &panel->hpaddimg, &panel->hpsubimg},
-        {"Score", &panel->score, &panel->scoreSub, &panel->scoreaddimg, &panel->scoresubimg},
-        {"Coins", &panel->coin, &panel->coinSub, &panel->coinaddimg, &panel->coinsubimg},
+        {"Hearts", "Role_Hearts", &panel->hp, &panel->hpSub, &panel->hpaddimg, &panel->hpsubimg},
+        {"Score", "Role_Score", &panel->score, &panel->scoreSub, &panel->scoreaddimg, &panel->scoresubimg},
+        {"Coins", "Role_Coins", &panel->coin, &panel->coinSub, &panel->coinaddimg, &panel->coinsubimg},
     };
     // The panel's left part stays off the screen; the figures sit in the rest.
     for (int i = 0; i < 3; ++i) {
         const float y = 80.0f - 80.0f * static_cast<float>(i);
         GameObject* row = Node(lines[i].label, t, {0, y}, {400, 70}, {0.0f, 0.5f}, {0.0f, 0.5f});
         Transform* r = row->transform();
-        Words("label", r, {-40, 0}, {100, 60}, 24, lines[i].label);
+        Words("label", r, {-40, 0}, {100, 60}, 24)->gameObject()->AddComponent<SetTextStr>()->SettingKey(lines[i].key);
         *lines[i].total = Words("total", r, {55, 0}, {100, 60}, 30);
         *lines[i].sub = Words("sub", r, {135, 0}, {80, 60}, 24);
         *lines[i].add = Arrow("up", r, {185, 12}, up);
@@ -419,7 +419,7 @@ void BuildRolePage(GameScriptNodeManager& registry, Transform& page) {
     GameObject* backGo = Node("back", &page, {0, 130}, {420, 110}, {0.5f, 0.0f});
     backGo->AddComponent<ui::Image>()->color = kGrey;
     auto* back = backGo->AddComponent<ui::Button>();
-    Words("Text", backGo->transform(), {0, 0}, {420, 110}, 40, "Back");
+    Words("Text", backGo->transform(), {0, 0}, {420, 110}, 40)->gameObject()->AddComponent<SetTextStr>()->SettingKey("Set_Back");
     anim->back = back;
 
     const char* names[] = {"weapons", "cloths", "faces"};

@@ -37,8 +37,8 @@ CoinLess* CoinLessTemplate::Build(engine::Transform* parent) {
     auto* raw = cover->AddComponent<engine::ui::RawImage>();
     raw->color = kCoverBack;
     popup->fm = engine::Ref<engine::ui::RawImage>(raw);
-    popup->playClip = engine::Ref<engine::ui::Button>(MakeButton("playClip", cover->transform(), {0, 0}, {120, 120}, kOn, "Play", 32));
-    popup->pauseClip = engine::Ref<engine::ui::Button>(MakeButton("pauseClip", cover->transform(), {0, 0}, {120, 120}, kOn, "Pause", 32));
+    popup->playClip = engine::Ref<engine::ui::Button>(KeyButton("playClip", cover->transform(), {0, 0}, {120, 120}, kOn, "Play", 32));
+    popup->pauseClip = engine::Ref<engine::ui::Button>(KeyButton("pauseClip", cover->transform(), {0, 0}, {120, 120}, kOn, "Pause", 32));
     popup->pauseClip->gameObject()->SetActive(false);
 
     popup->musicName = engine::Ref<engine::ui::Text>(Label("musicName", p, "", 44, {0, -60}, {800, 60}));

@@ -27,6 +27,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/SetCoinNum.h"
+#include "foundation/SetTextStr.h"
 #include "foundation/SoundButtonTool.h"
 #include "foundation/tables/TableHelper.h"
 #include "hall/CoinLess.h"
@@ -38,6 +39,7 @@
 #include "hall/HallShopBuffPar.h"
 #include "hall/HomeShow.h"
 #include "hall/LevelChoose.h"
+#include "hall/LittleItem.h"
 #include "hall/LittleItemTemplate.h"
 #include "hall/MusicContent.h"
 #include "hall/SeachPage.h"
@@ -119,6 +121,14 @@ engine::ui::Text* Label(const std::string& name, Transform* parent, const std::s
     t->text = text;
     t->fontSize = fontSize;
     t->alignment = engine::ui::TextAnchor::MiddleCenter;
+    return t;
+}
+
+// A label that shows the language table's text for key, in the current language.
+engine::ui::Text* KeyLabel(const std::string& name, Transform* parent, const std::string& key, int fontSize,
+                           glm::vec2 pos, glm::vec2 size) {
+    engine::ui::Text* t = Label(name, parent, "", fontSize, pos, size);
+    t->gameObject()->AddComponent<SetTextStr>()->SettingKey(key);
     return t;
 }
 
@@ -228,6 +238,7 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
     Picture(bar, kPanel, true);
     auto* nav = bar->AddComponent<NavigationBtn>();
     const char* tabs[] = {"Music", "Shop", "Set"};
+    const char* keys[] = {"Hall_Tab_Music", "Hall_Tab_Shop", "Hall_Tab_Set"};
     engine::Ref<engine::ParticleSystem>* bursts[] = {&nav->liziMusic, &nav->liziShop, &nav->liziSet};
     for (int i = 0; i < 3; ++i) {
         const float x = -360.0f + 360.0f * static_cast<float>(i);
@@ -237,7 +248,7 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
         GameObject* icon = Node(tabs[i], b->transform(), {0, 20}, {120, 120});
         icon->transform()->SetLocalScale(glm::vec3(i == 0 ? 1.0f : 0.0f));
         Picture(Node("Image", icon->transform(), {0, 0}, {100, 100}), kIcon);
-        Label("Text", b->transform(), tabs[i], 34, {0, -60}, {340, 50})->color = {0.45f, 0.47f, 0.6f, 1.0f};
+        KeyLabel("Text", b->transform(), keys[i], 34, {0, -60}, {340, 50})->color = {0.45f, 0.47f, 0.6f, 1.0f};
         *bursts[i] = Node("lizi", b->transform(), {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
         nav->Btns.emplace_back(b);
     }
@@ -284,6 +295,9 @@ void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, Game
     GameObject* tabsGo = Stretched("LevelChoose", bar->transform());
     auto* group = tabsGo->AddComponent<engine::ui::ToggleGroup>();
     const char* names[] = {"All", "Hard", "Superhard", "Favourites"};
+    // The level tabs are named as the rows name their songs' levels.
+    const std::string keys[] = {"Hall_Level_All", LittleItem::LevelKey("hard"), LittleItem::LevelKey("superhard"),
+                                "Hall_Level_Love"};
     std::vector<engine::ui::Toggle*> toggles;
     std::vector<engine::Ref<engine::GameObject>> images;
     std::vector<engine::Ref<engine::ui::Text>> labels;
@@ -295,7 +309,7 @@ void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, Game
         Picture(lit, kAccent);
         lit->SetActive(i == 0);
         images.emplace_back(lit);
-        labels.emplace_back(Label("Text", tab->transform(), names[i], 34, {0, 4}, {220, 60}));
+        labels.emplace_back(KeyLabel("Text", tab->transform(), keys[i], 34, {0, 4}, {220, 60}));
         auto* toggle = tab->AddComponent<engine::ui::Toggle>();
         toggle->SetIsOnWithoutNotify(i == 0);
         toggle->SetGroup(group);

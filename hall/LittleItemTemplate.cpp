@@ -117,10 +117,10 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
     // action, so a song of a kind the row does not sell shows just its lock.
     engine::GameObject* begin = ButtonNode("Begin", playBtn, {0, 0}, {100, 48}, kBegin);
     begin->SetActive(false);
-    Words("Text", begin, {0, 0}, {100, 48}, 20, "Play");
+    Words("Text", begin, {0, 0}, {100, 48}, 20)->gameObject()->AddComponent<SetTextStr>()->SettingKey("Play");
     engine::GameObject* ad = ButtonNode("AD", playBtn, {0, 0}, {100, 48}, kAdvert);
     ad->SetActive(false);
-    Words("Label", ad, {0, 0}, {100, 48}, 18, "Advert");
+    Words("Label", ad, {0, 0}, {100, 48}, 18)->gameObject()->AddComponent<SetTextStr>()->SettingKey("AD");
     engine::GameObject* money = ButtonNode("MoneyLock", playBtn, {-100, 0}, {90, 48}, kCoin);
     money->SetActive(false);
     Words("Text", money, {0, 0}, {90, 48}, 20)->color = {0.15f, 0.1f, 0.0f, 1.0f};
