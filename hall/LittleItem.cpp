@@ -543,7 +543,7 @@ void LittleItem::ScrollText(engine::ui::RectTransform* view, engine::ui::RectTra
     engine::Transform* t = text->transform();
     const engine::ui::Button* p = pause.get();
     if (text->rect().width > view->rect().width && p && p->gameObject()->activeInHierarchy()) {
-        t->SetLocalPosition(t->localPosition() - glm::vec3(animSpeed * engine::Time::deltaTime(), 0.0f, 0.0f));
+        t->SetPosition(t->position() + t->rotation() * glm::vec3(-animSpeed * engine::Time::deltaTime(), 0.0f, 0.0f));
         if (t->localPosition().x <= target.x) t->SetLocalPosition(restart);
     } else {
         { glm::vec3 v = t->localPosition(); v.x = -0.5f * view->rect().width; t->SetLocalPosition(v); }

@@ -52,7 +52,10 @@ public:
     engine::Ref<engine::ui::RectTransform> viewRect_singer, textRect_singer_name;
     glm::vec3 v3_music_targetPos{0.0f}, v3_singer_targetPos{0.0f};
     glm::vec3 v3_music_restartPos{0.0f}, v3_singer_restartPos{0.0f};
-    float animSpeed = 2;
+    // World units a second. The interface's world unit is the canvas's
+    // reference pixel, so a name moves at the pace of the game's other
+    // marquees, about a sixth of the screen's width a second.
+    float animSpeed = 180;
     bool hasBeenCalculateRect = false;
     bool Inited = false;
 

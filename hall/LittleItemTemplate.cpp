@@ -87,9 +87,10 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
         const bool music = std::string(view) == "view_rect_music";
         engine::GameObject* v = centred(Node(view, row, at(-100, music ? 13 : -15), {kNameViewWidth, kTextHeight}));
         v->AddComponent<engine::ui::RectMask2D>();
-        engine::ui::Text* text = Words(music ? "music_name" : "singer_name", v, {0, 0}, {kNameViewWidth, kTextHeight},
-                                       music ? 22 : 17);
-        // The text hangs from its left edge: the row puts that at the view's left.
+        // The text hangs from its left edge, which starts at the view's left:
+        // a row whose preview plays from its first frame scrolls from there.
+        engine::ui::Text* text = Words(music ? "music_name" : "singer_name", v, {-kNameViewWidth / 2, 0},
+                                       {kNameViewWidth, kTextHeight}, music ? 22 : 17);
         static_cast<RectTransform*>(text->transform())->pivot = {0.0f, 0.5f};
         text->alignment = engine::ui::TextAnchor::MiddleLeft;
         if (!music) text->color = {0.75f, 0.78f, 0.9f, 1.0f};
@@ -120,7 +121,7 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
     Words("Text", begin, {0, 0}, {100, 48}, 20)->gameObject()->AddComponent<SetTextStr>()->SettingKey("Play");
     engine::GameObject* ad = ButtonNode("AD", playBtn, {0, 0}, {100, 48}, kAdvert);
     ad->SetActive(false);
-    Words("Label", ad, {0, 0}, {100, 48}, 18)->gameObject()->AddComponent<SetTextStr>()->SettingKey("AD");
+    Words("Label", ad, {0, 0}, {100, 48}, 16)->gameObject()->AddComponent<SetTextStr>()->SettingKey("AD");
     engine::GameObject* money = ButtonNode("MoneyLock", playBtn, {-100, 0}, {90, 48}, kCoin);
     money->SetActive(false);
     Words("Text", money, {0, 0}, {90, 48}, 20)->color = {0.15f, 0.1f, 0.0f, 1.0f};

@@ -360,7 +360,8 @@ TEST_F(LittleItemTest, StarsFavouriteLevelAndBeatMapName) {
 }
 
 // A name takes its own width in its view: one wider than the view scrolls
-// while its row previews, one that fits stays at the view's left edge.
+// from the view's left edge while its row previews, one that fits stays
+// at that edge.
 TEST_F(LittleItemTest, LongNamesScrollOnlyWhilePreviewing) {
     struct Case {
         const char* id;
@@ -380,16 +381,27 @@ TEST_F(LittleItemTest, LongNamesScrollOnlyWhilePreviewing) {
         auto* view = row->viewRect_music.get();
         auto* text = row->textRect_music_name.get();
         EXPECT_EQ(text->rect().width > view->rect().width, c.scrolls);
-        Step();
         const float left = -0.5f * view->rect().width;
-        EXPECT_FLOAT_EQ(text->localPosition().x, left) << "still while not previewing";
+        // As in a list, the row is shown only once its preview plays.
+        row->gameObject()->SetActive(false);
         Click(row->kuai);
         ASSERT_TRUE(StepUntil([&] { return !row->isdow; }));
-        Step(2);
-        if (c.scrolls) EXPECT_LT(text->localPosition().x, left);
-        else EXPECT_FLOAT_EQ(text->localPosition().x, left);
+        row->gameObject()->SetActive(true);
+        Step();
+        if (c.scrolls) {
+            EXPECT_LE(text->localPosition().x, left);
+            EXPECT_GT(text->localPosition().x, left - 10) << "starts from the view's left edge";
+            Step(60);
+            EXPECT_LT(text->localPosition().x, left - 50) << "a second moves it well along";
+        } else {
+            EXPECT_FLOAT_EQ(text->localPosition().x, left);
+        }
         // The singer fits its view: it never moves.
         EXPECT_FLOAT_EQ(row->textRect_singer_name->localPosition().x, -0.5f * row->viewRect_singer->rect().width);
+        // A paused preview puts the name back.
+        Click(row->pause);
+        Step();
+        EXPECT_FLOAT_EQ(text->localPosition().x, left);
     }
 }
 
