@@ -18,6 +18,12 @@ using Norvane::Excel2Json::Export::EnumLanguageType;
 
 namespace {
 
+struct Words {
+    std::string path; // from the root given with the table
+    const char* english;
+    const char* chinese;
+};
+
 // The hall's words in the player's language: every label shows the language
 // table's text and changes with the language at once.
 class HallLanguageTest : public halltest::HallFixture {
@@ -46,6 +52,19 @@ protected:
         EnterHall();
         Step(static_cast<int>(mc->SongIDs.size()) + 2);
     }
+    // Each table's labels under its root (none: the canvas), in Chinese
+    // and then in English.
+    static void ExpectInBothLanguages(std::initializer_list<std::pair<engine::Transform*, std::vector<Words>>> tables) {
+        for (EnumLanguageType language : {EnumLanguageType::Chinese, EnumLanguageType::English}) {
+            const bool english = language == EnumLanguageType::English;
+            SCOPED_TRACE(english ? "English" : "Chinese");
+            Speak(language);
+            for (const auto& [root, words] : tables)
+                for (const Words& w : words)
+                    EXPECT_EQ(root ? TextAt(root, w.path) : CanvasText(w.path), english ? w.english : w.chinese)
+                        << w.path;
+        }
+    }
     static LittleItem* RowOf(const std::string& id) {
         for (const auto& row : MusicCenter::Instance()->littleItems)
             if (row && row->item.musicId == id) return row.get();
@@ -53,38 +72,28 @@ protected:
     }
 };
 
-struct Words {
-    std::string path; // from the canvas
-    const char* english;
-    const char* chinese;
-};
-
 TEST_F(HallLanguageTest, TheHallsLabelsFollowTheLanguage) {
     EnterHallWithList();
     LittleItem* row = RowOf(MusicCenter::Instance()->SongIDs.at(0));
     ASSERT_NE(row, nullptr);
     const std::string tabs = "UIMain/MusicPage/HallCBtn/LevelChoose/";
-    const Words words[] = {
-        {"NavigationBtn/MusicBtn/Text", "Music", "音乐"},
-        {"NavigationBtn/ShopBtn/Text", "Shop", "商店"},
-        {"NavigationBtn/SetBtn/Text", "Settings", "设置"},
-        {tabs + "All/Text", "All", "全部"},
-        {tabs + "Favourites/Text", "Favourites", "收藏"},
-        {"CoinLess/Panel/fm/playClip/Text", "Play", "开始"},
-        {"CoinLess/Panel/fm/pauseClip/Text", "Pause", "暂停"},
-    };
-    const Words rowWords[] = {
-        {"PlayBtn/Begin/Text", "Play", "开始"},
-        {"PlayBtn/AD/Label", "Watch Ad", "看视频解锁"},
-    };
-    for (EnumLanguageType language : {EnumLanguageType::Chinese, EnumLanguageType::English}) {
-        const bool english = language == EnumLanguageType::English;
-        SCOPED_TRACE(english ? "English" : "Chinese");
-        Speak(language);
-        for (const Words& w : words) EXPECT_EQ(CanvasText(w.path), english ? w.english : w.chinese) << w.path;
-        for (const Words& w : rowWords)
-            EXPECT_EQ(TextAt(row->transform(), w.path), english ? w.english : w.chinese) << w.path;
-    }
+    ExpectInBothLanguages({
+        {nullptr,
+         {
+             {"NavigationBtn/MusicBtn/Text", "Music", "音乐"},
+             {"NavigationBtn/ShopBtn/Text", "Shop", "商店"},
+             {"NavigationBtn/SetBtn/Text", "Settings", "设置"},
+             {tabs + "All/Text", "All", "全部"},
+             {tabs + "Favourites/Text", "Favourites", "收藏"},
+             {"CoinLess/Panel/fm/playClip/Text", "Play", "开始"},
+             {"CoinLess/Panel/fm/pauseClip/Text", "Pause", "暂停"},
+         }},
+        {row->transform(),
+         {
+             {"PlayBtn/Begin/Text", "Play", "开始"},
+             {"PlayBtn/AD/Label", "Watch Ad", "看视频解锁"},
+         }},
+    });
 }
 
 // One name per level, the same on the song's row and on the level's filter
@@ -130,18 +139,13 @@ TEST_F(HallLanguageTest, TheRolePageLabelsFollowTheLanguage) {
     MusicCenter::Instance()->musicItem.musicId = "US001";
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
     Step();
-    const Words words[] = {
-        {"RolePage/buffs/Hearts/label", "Hearts", "生命"},
-        {"RolePage/buffs/Score/label", "Score", "分数"},
-        {"RolePage/buffs/Coins/label", "Coins", "金币"},
-        {"RolePage/back/Text", "Back", "返回"},
-    };
-    for (EnumLanguageType language : {EnumLanguageType::Chinese, EnumLanguageType::English}) {
-        const bool english = language == EnumLanguageType::English;
-        SCOPED_TRACE(english ? "English" : "Chinese");
-        Speak(language);
-        for (const Words& w : words) EXPECT_EQ(CanvasText(w.path), english ? w.english : w.chinese) << w.path;
-    }
+    ExpectInBothLanguages({{nullptr,
+                            {
+                                {"RolePage/buffs/Hearts/label", "Hearts", "生命"},
+                                {"RolePage/buffs/Score/label", "Score", "分数"},
+                                {"RolePage/buffs/Coins/label", "Coins", "金币"},
+                                {"RolePage/back/Text", "Back", "返回"},
+                            }}});
 }
 
 } // namespace
