@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/RunEffects.h"
+#include "app/RunScenery.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -46,7 +47,7 @@ struct Look {
 
 const std::map<std::string, Look>& Looks() {
     static const std::map<std::string, Look> looks = {
-        {"segment", {"Meshes/Road", {0.16f, 0.15f, 0.32f, 1}, 0.0f}},
+        {"scenery", {"", {1, 1, 1, 1}, 0.0f}}, // its colours are in its meshes (app/RunScenery.cpp)
         {"lightR", {"Meshes/BlockR", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
         {"lightL", {"Meshes/BlockL", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
         {"lrmoveR", {"Meshes/MoveR", {1.00f, 0.62f, 0.15f, 1}, 0.25f}},
@@ -267,7 +268,7 @@ const Look* KindOf(GameObject* go, std::string* kind) {
         *kind = k;
         return &Looks().at(k);
     };
-    if (name.rfind("segment", 0) == 0 && parentName == "MapCreate") return pick("segment");
+    if (!RunScenery::MeshOf(*go).empty()) return pick("scenery");
     if (name == "CubeR" || name == "CubeL") {
         std::string base = parentName.find("lrmove") != std::string::npos ? "lrmove" : "light";
         return pick(base + name.substr(4));
@@ -417,23 +418,7 @@ void PoseHall(float dt) {
 } // namespace
 
 void RunLook::Register() {
-    engine::Mesh::Register("Meshes/Road", [] {
-        // Five lanes 1.2 apart on a segment 40 long, starting at the
-        // segment's origin, with a bright line between lanes and glowing rails.
-        auto road = std::make_shared<Mesh>();
-        Add(*road, MeshBuilder::Box({6.4f, 0.1f, 40.0f}), At({0.0f, -0.05f, 20.0f}));
-        for (int k = 0; k < 6; ++k) {
-            float x = -3.0f + 1.2f * static_cast<float>(k);
-            Add(*road, MeshBuilder::Box({0.05f, 0.02f, 40.0f}, {2.2f, 2.2f, 3.5f, 1.0f}), At({x, 0.01f, 20.0f}));
-        }
-        for (float s : {1.0f, -1.0f})
-            Add(*road, MeshBuilder::Box({0.12f, 0.16f, 40.0f}, {4.0f, 1.6f, 4.2f, 1.0f}), At({s * 3.26f, 0.04f, 20.0f}));
-        // Cross stripes every 4 units, so the speed reads.
-        for (int k = 0; k < 10; ++k)
-            Add(*road, MeshBuilder::Box({6.2f, 0.012f, 0.08f}, {1.5f, 1.5f, 2.2f, 1.0f}),
-                At({0.0f, 0.006f, 2.0f + 4.0f * static_cast<float>(k)}));
-        return road;
-    });
+    RunScenery::Register();
     const glm::vec3 block{0.5f, 0.6f, 0.4f}, heavy{0.5f, 0.75f, 0.5f};
     Mesh::Register("Meshes/BlockR", [block] { return Half(1, block, 0); });
     Mesh::Register("Meshes/BlockL", [block] { return Half(-1, block, 0); });
@@ -544,6 +529,8 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
         if (kind == "weapon") {
             int i = IndexAfter(go->name(), "weapon");
             mesh = "Meshes/Weapon" + std::to_string(i >= 0 ? i % kSkinRows : 0);
+        } else if (kind == "scenery") {
+            mesh = RunScenery::MeshOf(*go);
         }
         renderer->SetMesh(mesh);
         if (!renderer->sharedMaterial) renderer->sharedMaterial = MaterialOf(kind, look);
@@ -552,4 +539,5 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
     PoseCharacter(dt);
     PoseHall(dt);
     RunEffects::Step(dt, effects);
+    RunScenery::Extras(effects);
 }
