@@ -12,6 +12,7 @@ namespace {
 constexpr glm::vec2 kCard{240.0f, 300.0f};
 constexpr glm::vec4 kBack{0.35f, 0.25f, 0.6f, 1.0f};
 constexpr glm::vec4 kFront{0.95f, 0.92f, 0.85f, 1.0f};
+constexpr glm::vec4 kName{0.2f, 0.15f, 0.3f, 1.0f};
 
 engine::ui::RectTransform* Rect(engine::GameObject* go) {
     return static_cast<engine::ui::RectTransform*>(go->transform());
@@ -40,9 +41,11 @@ void BuildCard(engine::GameObject& root) {
     engine::GameObject* icon = Child("icon", root.transform(), {0, 30}, {150, 150});
     auto* iconImage = icon->AddComponent<engine::ui::Image>();
     iconImage->raycastTarget = false;
-    engine::GameObject* name = Child("name", root.transform(), {0, -100}, {220, 60});
+    // Room for a skin's name on two lines, dark on the light front.
+    engine::GameObject* name = Child("name", root.transform(), {0, -100}, {230, 80});
     auto* text = name->AddComponent<engine::ui::Text>();
-    text->fontSize = 34;
+    text->fontSize = 28;
+    text->color = kName;
     text->alignment = engine::ui::TextAnchor::MiddleCenter;
     engine::GameObject* burst = Child("dian", root.transform(), {0, 0}, {10, 10});
     auto* dian = burst->AddComponent<engine::ParticleSystem>();

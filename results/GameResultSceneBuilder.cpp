@@ -260,8 +260,15 @@ void Build() {
     scene->roleshow = Rect(roleView);
     BuildChest(scene, canvas, cv);
     scene->award_panel->Camera = view; // the chest's coins burst through it
-    if (const engine::Prefab* reveal = engine::Resources::LoadTemplate(kUnLockAnimPanelTemplate))
-        scene->unlockpanel = engine::Instantiate(*reveal, canvas)->GetComponent<UnLockAnimPanel>();
+    if (const engine::Prefab* reveal = engine::Resources::LoadTemplate(kUnLockAnimPanelTemplate)) {
+        GameObject* panel = engine::Instantiate(*reveal, canvas);
+        scene->unlockpanel = panel->GetComponent<UnLockAnimPanel>();
+        // The reveal opens while the chest's last coins still fly across the
+        // canvas: it stands over them, and is hit first.
+        auto* layer = panel->AddComponent<engine::ui::Canvas>();
+        layer->overrideSorting = true;
+        layer->sortingOrder = 1;
+    }
     BuildRole(scene, Rect(roleView));
 }
 } // namespace GameResultSceneBuilder

@@ -9,6 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Press.h"
 #include "engine/ui/RectTransform.h"
@@ -336,4 +339,21 @@ TEST_F(AwardPanelTest, UsingTheWonSkinIsReported) {
     Step(30);
     EXPECT_EQ(Analytics(), std::vector<std::string>{
                                R"({"eventName":"game_result_v2","data":{"action":"use_click","music_name":"Next Song"},"level":10})"});
+}
+
+// The reveal opens while the last card's coins still fly: it is drawn over
+// them.
+TEST_F(AwardPanelTest, TheRevealIsDrawnOverTheFlyingCoins) {
+    AwardPanel* chest = OpenChest();
+    for (int i = 0; i < 3; ++i) Tap(CoinCard(chest));
+    Step(40); // the last card turned, its coins in the air, the reveal open
+    ASSERT_TRUE(RevealShown());
+    int lastCoin = -1, reveal = -1;
+    const std::vector<ui::DrawItem> items = ui::CollectDrawList();
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        if (items[i].graphic->gameObject()->name() == "awardCoin(Clone)") lastCoin = i;
+        if (items[i].graphic == static_cast<ui::Graphic*>(UnLockAnimPanel::Instance()->Img.get())) reveal = i;
+    }
+    ASSERT_GE(lastCoin, 0);
+    EXPECT_GT(reveal, lastCoin);
 }
