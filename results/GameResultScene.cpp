@@ -271,9 +271,10 @@ void GameResultScene::SetMusic() {
 }
 
 void GameResultScene::MusicPlay(const std::shared_ptr<engine::AudioClip>& clip) {
-    // A clip that arrives after the screen was left is not played; until the
-    // next scene is loaded, this is still the screen.
-    if (engine::SceneManager::ActiveSceneName() != "GameResult" || !clip) return;
+    // A clip that arrives after the screen was left is not played: a press
+    // that leaves has paused the music, and a late clip must not restart it
+    // over the next scene's loading.
+    if (engine::SceneManager::ActiveSceneName() != "GameResult" || leaving_ || !clip) return;
     if (SoundManager* sound = SoundManager::Instance())
         sound->AudioClipBenginTime(clip, static_cast<float>(StartMs(nextItem)), true);
 }

@@ -174,17 +174,20 @@ TEST_F(GameResultSceneTest, TheCardsLongNameScrollsWhileTheCardIsIn) {
     EXPECT_FLOAT_EQ(x(singer), singerStart);
 }
 
-// The next song's clip plays whenever it arrives while "GameResult" is the
-// scene: also between a press of the main button and the next scene.
-TEST_F(GameResultSceneTest, AClipArrivingBeforeTheNextSceneStillPlays) {
+// The next song's clip plays while "GameResult" is the scene, but not once a
+// press has left it: the leaving press paused the music for good.
+TEST_F(GameResultSceneTest, AClipArrivingAfterALeavingPressDoesNotPlay) {
     SceneManager::Register("LoadGame", [] {});
     SecurePrefs::SetInt("already_award", 0); // no chest over the button
     Settle({.win = true});
-    ASSERT_TRUE(StepUntil([] { return ui::TryPress("Canvas/next").ok; }, 60 * 3));
-    ASSERT_TRUE(Scene()->Leaving());
     auto clip = std::make_shared<AudioClip>();
     Scene()->MusicPlay(clip);
     EXPECT_EQ(SoundManager::Instance()->_audioSource->clip(), clip);
+    ASSERT_TRUE(StepUntil([] { return ui::TryPress("Canvas/next").ok; }, 60 * 3));
+    ASSERT_TRUE(Scene()->Leaving());
+    auto late = std::make_shared<AudioClip>();
+    Scene()->MusicPlay(late);
+    EXPECT_NE(SoundManager::Instance()->_audioSource->clip(), late);
 }
 
 TEST_F(GameResultSceneTest, MissProbIsPerMilleAndZeroWithoutHits) {
