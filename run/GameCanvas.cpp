@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/PointerHandleEvent.h"
 #include "foundation/SetTextStr.h"
+#include "foundation/UiArt.h"
 #include "run/DialogPanel.h"
 #include "run/GameMain.h"
 #include "run/GameSceneHooks.h"
@@ -69,15 +70,6 @@ GameObject* Node(const char* name, Transform* parent, glm::vec2 pos = {0, 0}, gl
     rt->anchoredPosition = pos;
     rt->sizeDelta = size;
     return go;
-}
-
-// A plain picture of one colour: the pages' sprites until they have art. An
-// image showing it is white, so the picture's colour is what shows.
-std::shared_ptr<engine::Texture2D> Solid(const char* name, glm::vec4 c) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    auto t = std::make_shared<engine::Texture2D>(1, 1, std::vector<std::uint8_t>{byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
-    t->name = name;
-    return t;
 }
 
 void Stretch(GameObject* go) { Rect(go)->StretchToParent(); }
@@ -145,7 +137,7 @@ engine::ui::Button* MakeButton(const char* name, Transform* parent, Caption labe
                                glm::vec4 color = kAccent, glm::vec2 anchor = {0.5f, 0.5f}) {
     GameObject* go = Node(name, parent, pos, size, anchor);
     auto* button = go->AddComponent<engine::ui::Button>();
-    button->targetGraphic = Picture(go, color, true);
+    button->targetGraphic = UiArt::Show(Picture(go, color, true), "round");
     if (label.text) {
         GameObject* text = engine::ui::CreateUI("Text", go->transform());
         Stretch(text);
@@ -168,10 +160,10 @@ GameObject* MakePage(const char* name, Transform* canvas, bool shown) {
 // A value bar: a slider only code moves, or one the player drags.
 engine::ui::Slider* MakeSlider(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, bool interactable) {
     GameObject* go = Node(name, parent, pos, size);
-    Picture(go, {0.2f, 0.2f, 0.3f, 1.0f}, interactable);
+    UiArt::Show(Picture(go, {0.2f, 0.2f, 0.3f, 1.0f}, interactable), "round");
     GameObject* fill = engine::ui::CreateUI("Fill", go->transform());
     Stretch(fill);
-    Picture(fill, kCyan);
+    UiArt::Show(Picture(fill, kCyan), "round");
     auto* slider = go->AddComponent<engine::ui::Slider>();
     slider->fillRect = Rect(fill);
     slider->interactable = interactable;
@@ -268,7 +260,7 @@ void BuildRevivePage(GameObject* page) {
     Stretch(contText);
     Said(contText, "Game_Revive", 44);
     GameObject* icon = Node("ADIcon", cont->transform(), {-150, 0}, {80, 60});
-    Picture(icon, {1.0f, 1.0f, 1.0f, 1.0f});
+    UiArt::Show(Picture(icon, {1.0f, 1.0f, 1.0f, 1.0f}), "video");
     revive->adunlock = cont;
 
     GameObject* backs = Node("backs", t, {0, -450}, {300, 100});
@@ -278,7 +270,7 @@ void BuildRevivePage(GameObject* page) {
 
     GameObject* circles = Node("circles", t, {0, 150}, {360, 360});
     circles->transform()->SetLocalScale(glm::vec3(0.0f));
-    auto* ring = Picture(Node("circle", circles->transform(), {0, 0}, {360, 360}), kCyan);
+    auto* ring = UiArt::Show(Picture(Node("circle", circles->transform(), {0, 0}, {360, 360}), kCyan), "ring");
     ring->type = engine::ui::Image::Type::Filled;
     revive->circles = Rect(circles);
     revive->WaitNum = Words(Node("WaitNum", t, {0, 150}, {200, 160}), "4", 120);
@@ -290,10 +282,8 @@ void BuildRevivePage(GameObject* page) {
 // end the heart hides, and the row closes up.
 constexpr const char* kHeartPath = "Prefabs/hp";
 constexpr float kHeartLossSeconds = 0.3f;
-constexpr glm::vec4 kHeart{0.93f, 0.16f, 0.27f, 1.0f};
-
 void BuildHeart(GameObject& heart) {
-    Picture(&heart, kHeart);
+    UiArt::Show(Picture(&heart, glm::vec4(1.0f)), "heart")->preserveAspect = true;
     auto* hide = heart.AddComponent<hpanimcallback>();
     auto* animator = heart.AddComponent<engine::Animator>();
     animator->AddClip(HPPar::kLossTrigger, kHeartLossSeconds);
@@ -330,8 +320,9 @@ GameUI* BuildHud(GameObject* page) {
     Rect(skillGame)->pivot = {0.0f, 0.5f};
     GameObject* glowGo = Node("skillBgLight", skillGame->transform(), {0, 0}, {160, 160});
     auto* glow = Picture(glowGo, {1.0f, 0.9f, 0.4f, 0.5f});
+    glow->sprite = engine::Texture2D::Load("RunArt/glint");
     GameObject* gaugeGo = Node("skill", skillGame->transform(), {0, 0}, {140, 140});
-    auto* gauge = Picture(gaugeGo, kAccent);
+    auto* gauge = UiArt::Show(Picture(gaugeGo, glm::vec4(1.0f)), "gauge");
     gauge->type = engine::ui::Image::Type::Filled;
     gauge->material = std::make_shared<engine::Material>();
     gauge->material->name = "SkillGauge";
@@ -345,18 +336,19 @@ GameUI* BuildHud(GameObject* page) {
     skillTipGo->SetActive(false);
 
     GameObject* tipGo = Node("perfectTip", t, {0, 300}, {420, 120});
-    Picture(tipGo, {1.0f, 1.0f, 1.0f, 1.0f});
+    Picture(tipGo, {1.0f, 1.0f, 1.0f, 1.0f}); // its picture is the hit or the miss tip
     GameObject* tipText = engine::ui::CreateUI("Text", tipGo->transform());
     Stretch(tipText);
     Words(tipText, "", 52, true);
     auto* sparks = Node("perfectTipLizi", tipGo->transform(), {0, 0}, {420, 120})->AddComponent<engine::ParticleSystem>();
     tipGo->SetActive(false);
 
-    engine::ui::Button* pause = MakeButton("puase", t, Sign("II"), {-90, -90}, {110, 110}, kGrey, {1.0f, 1.0f});
+    engine::ui::Button* pause = MakeButton("puase", t, {}, {-90, -90}, {110, 110}, glm::vec4(1.0f), {1.0f, 1.0f});
+    UiArt::Show(static_cast<engine::ui::Image*>(pause->targetGraphic.get()), "pause");
 
     GameObject* coinGo = Node("coin", t, {0, 520}, {260, 90});
     GameObject* coinBg = Node("coinbg", coinGo->transform(), {0, 0}, {260, 90});
-    Picture(coinBg, kAccent);
+    UiArt::Show(Picture(coinBg, glm::vec4(1.0f)), "coin_pill");
     GameObject* coinText = Node("Text", coinGo->transform(), {0, 0}, {260, 90});
     Words(coinText, "", 44);
     coinGo->SetActive(false);
@@ -377,11 +369,10 @@ GameUI* BuildHud(GameObject* page) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "star" + std::to_string(i);
         GameObject* s = Node(name.c_str(), starsGo->transform(), {-350.0f + 700.0f * (i == 0 ? GameUI::kStar1 : i == 1 ? GameUI::kStar2 : GameUI::kStar3), 0}, {60, 60});
-        hud->stars[i] = Picture(s, {1.0f, 1.0f, 1.0f, 1.0f});
-        hud->stars[i]->sprite = Solid("starOff", kGrey);
+        hud->stars[i] = UiArt::Show(Picture(s, {1.0f, 1.0f, 1.0f, 1.0f}), "star_off");
     }
-    hud->star = Solid("star", kAccent);
-    hud->tipstyle = {Solid("tipHit", {0.0f, 0.55f, 0.75f, 0.55f}), Solid("tipMiss", {0.8f, 0.15f, 0.2f, 0.55f})};
+    hud->star = UiArt::Get("star");
+    hud->tipstyle = {UiArt::Get("tip_hit"), UiArt::Get("tip_miss")};
     hud->perfectTip = tipGo;
     hud->perfectTipLizi = sparks;
     hud->dian = dian;
@@ -403,7 +394,7 @@ GameUI* BuildHud(GameObject* page) {
 GameObject* TabFrame(GameObject* page, const char* titleKey, engine::ui::Button*& confirm, float confirmX) {
     Picture(page, kDim, true);
     GameObject* bg = Node("Bg", page->transform(), {0, DialogPanel::kOutY}, {900, 900});
-    Picture(bg, kPanel, true);
+    UiArt::Show(Picture(bg, kPanel, true), "panel");
     Label("Title", bg->transform(), titleKey, 52, {0, 370});
     GameObject* holder = Node("Comfirm", page->transform(), {confirmX, -560}, kWideButton);
     confirm = MakeButton("comfirm", holder->transform(), Key("Game_Set_Confirm"), {0, 0}, kWideButton);

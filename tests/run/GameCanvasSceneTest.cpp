@@ -212,7 +212,6 @@ TEST_F(GameCanvasSceneTest, ThePagesWordsFollowTheLanguage) {
         {"Canvas/PuaseUI/text", "Paused", "已暂停"},
         {"Canvas/PuaseUI/resumert/resume/Text", "Resume", "继续"},
         {"Canvas/PuaseUI/stop/Text", "End run", "结束本局"},
-        {"Canvas/GameUI/puase/Text", "II", "II"},
         {"Canvas/Remake/WaitNum", "4", "4"},
     };
     auto shown = [](const char* path) {

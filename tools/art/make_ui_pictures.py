@@ -1,0 +1,450 @@
+"""Pictures of the interface: rounded panels and buttons, stars, hearts, the
+skill gauge, the pause and play icons, coins, the hit and miss tips, the hall's
+tab icons, the result screens' slider and the award card's back, the skin
+reveal's banner and band. Flat shapes in the palette of docs/LOOK.md, RGBA,
+anti-aliased by 4 x 4 samples a pixel.
+
+Pictures meant to be tinted by their image's colour are drawn white (grey
+where they should come out darker); the others carry their own colours and
+are shown by a white image.
+
+    python3 tools/art/make_ui_pictures.py          # writes data/UiArt/
+    python3 tools/art/make_ui_pictures.py --check  # exits 1 when a file is out of date
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "skins"))
+from make_pictures import png  # noqa: E402  (one PNG writer for every picture tool)
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "data", "UiArt")
+
+# The palette (docs/LOOK.md), as floats.
+def rgb(hexcode):
+    return tuple(int(hexcode[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
+
+
+NIGHT = rgb("#0E0A26")
+INK = rgb("#1A1A2E")
+GOLD = rgb("#FAC02E")
+GOLD_LIGHT = rgb("#FFD933")
+GOLD_DARK = rgb("#B87A12")
+CYAN = rgb("#33D9FF")
+HEART = rgb("#FF3D5E")
+HEART_DARK = rgb("#B3123A")
+MISS = rgb("#E61F2E")
+SLATE = rgb("#5C6080")
+WHITE = (1.0, 1.0, 1.0)
+SAMPLES = 4
+
+
+def mix(a, b, t):
+    t = max(0.0, min(1.0, t))
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def clamp01(v):
+    return max(0.0, min(1.0, v))
+
+
+# Signed distances in pixels: negative inside.
+def round_box(px, py, cx, cy, hw, hh, r):
+    qx, qy = abs(px - cx) - hw + r, abs(py - cy) - hh + r
+    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - r
+
+
+def disc(px, py, cx, cy, r):
+    return math.hypot(px - cx, py - cy) - r
+
+
+def polygon(px, py, pts):
+    d = float("inf")
+    inside = False
+    n = len(pts)
+    for i in range(n):
+        ax, ay = pts[i]
+        bx, by = pts[(i + 1) % n]
+        ex, ey = bx - ax, by - ay
+        wx, wy = px - ax, py - ay
+        t = clamp01((wx * ex + wy * ey) / (ex * ex + ey * ey))
+        d = min(d, math.hypot(wx - ex * t, wy - ey * t))
+        if (ay > py) != (by > py) and px < ax + (py - ay) * ex / ey:
+            inside = not inside
+    return -d if inside else d
+
+
+def star_points(cx, cy, outer, inner):
+    pts = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def heart(px, py, cx, cy, size):
+    # A square turned 45 degrees, its tip down, with a disc on each upper side.
+    s = size / 1.72
+    x, y = (px - cx) / s, (py - cy) / s + 0.12
+    k = 1 / math.sqrt(2)
+    c = 0.9 - k  # the square's centre, its lower corner at y = 0.9
+    u, v = (x + (y - c)) * k, ((y - c) - x) * k
+    body = max(abs(u), abs(v)) - 0.5
+    lobes = min(math.hypot(x + k / 2, y - c + k / 2), math.hypot(x - k / 2, y - c + k / 2)) - 0.5
+    return min(body, lobes) * s
+
+
+class Layers:
+    """One sample's colour: shapes painted back to front, each over the last."""
+
+    def __init__(self):
+        self.colour = [0.0, 0.0, 0.0]
+        self.alpha = 0.0
+
+    def over(self, d, colour, alpha=1.0):
+        if d >= 0 or alpha <= 0:
+            return
+        a = alpha
+        na = a + self.alpha * (1 - a)
+        if na <= 0:
+            return
+        self.colour = [(c * a + o * self.alpha * (1 - a)) / na for c, o in zip(colour, self.colour)]
+        self.alpha = na
+
+    def rgba(self):
+        return tuple(self.colour) + (self.alpha,)
+
+
+def picture(w, h, paint):
+    """(w, h, pixel) for the PNG writer; paint(x, y, layers) in pixels."""
+    rows = []
+    for py in range(h):
+        row = []
+        for px in range(w):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    layers = Layers()
+                    paint(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES, layers)
+                    r, g, b, a = layers.rgba()
+                    acc[0] += r * a
+                    acc[1] += g * a
+                    acc[2] += b * a
+                    acc[3] += a
+            n = SAMPLES * SAMPLES
+            a = acc[3] / n
+            if a > 0:
+                c = tuple(int(round(clamp01(v / acc[3]) * 255)) for v in acc[:3])
+            else:
+                c = (255, 255, 255)
+            row.append(c + (int(round(a * 255)),))
+        rows.append(row)
+
+    def pixel(x, y):
+        return rows[min(h - 1, int(y * h))][min(w - 1, int(x * w))]
+
+    return w, h, pixel
+
+
+# --- Panels and buttons: white, tinted by their image. Sliced: the corners
+# keep their size (the borders are in foundation/UiArt.cpp).
+
+def rounded(size, radius, rim):
+    def paint(x, y, L):
+        c = size / 2
+        d = round_box(x, y, c, c, c - 0.5, c - 0.5, radius)
+        # A light top and a darker foot, and a brighter rim, so a flat colour
+        # reads as a raised shape.
+        shade = 1.0 - 0.16 * clamp01((y - c * 0.6) / (size * 0.7))
+        L.over(d, (shade, shade, shade))
+        if rim:
+            L.over(max(d, -(d + rim)), WHITE, 0.9)
+    return picture(size, size, paint)
+
+
+def bar():
+    # A band across the screen: its top edge lit, its body quiet.
+    w, h = 16, 48
+
+    def paint(x, y, L):
+        shade = 0.92 - 0.12 * (y / h)
+        L.over(-1, (shade, shade, shade))
+        if y < 3:
+            L.over(-1, WHITE, 0.9)
+    return picture(w, h, paint)
+
+
+# --- Stars and hearts, in their own colours.
+
+def star(lit, size=96):
+    def paint(x, y, L):
+        c = size / 2
+        pts = star_points(c, c + size * 0.03, size * 0.47, size * 0.2)
+        d = polygon(x, y, pts)
+        if lit:
+            L.over(d, GOLD_DARK)
+            body = mix(GOLD_LIGHT, GOLD, (y - c * 0.4) / size * 1.4)
+            L.over(d + size * 0.05, body)
+            # A highlight on the upper left.
+            L.over(max(d + size * 0.05, disc(x, y, c - size * 0.1, c - size * 0.12, size * 0.13)), WHITE, 0.55)
+        else:
+            L.over(d, SLATE, 0.85)
+            L.over(d + size * 0.05, NIGHT, 0.8)
+    return picture(size, size, paint)
+
+
+def heart_picture(style, size=80):
+    def paint(x, y, L):
+        c = size / 2
+        d = heart(x, y, c, c + size * 0.02, size * 0.86)
+        if style == "full":
+            L.over(d, HEART_DARK)
+            L.over(d + size * 0.05, mix(HEART, HEART_DARK, (y - c * 0.5) / size))
+            L.over(max(d + size * 0.05, disc(x, y, c - size * 0.2, c - size * 0.14, size * 0.1)), WHITE, 0.6)
+        else:  # an outline, for a favourite not chosen
+            L.over(max(d, -(d + size * 0.08)), (0.72, 0.74, 0.85))
+    return picture(size, size, paint)
+
+
+# --- The run's buttons and gauges.
+
+def gauge(size=128):
+    # The skill gauge: a gold disc with a sword across it, filled radially.
+    def paint(x, y, L):
+        c = size / 2
+        d = disc(x, y, c, c, c - 1)
+        L.over(d, GOLD_DARK)
+        L.over(d + size * 0.06, mix(GOLD_LIGHT, GOLD, y / size))
+        # A blade from lower left to upper right, and its guard.
+        u, v = ((x - c) - (y - c)) / math.sqrt(2), ((x - c) + (y - c)) / math.sqrt(2)
+        blade = max(abs(v) - size * 0.06 * (1 - clamp01((u + size * 0.1) / (size * 0.5)) * 0.6),
+                    abs(u - size * 0.08) - size * 0.3)
+        L.over(blade, WHITE, 0.95)
+        guard = max(abs(u + size * 0.22) - size * 0.025, abs(v) - size * 0.15)
+        L.over(guard, INK, 0.9)
+        grip = max(abs(v) - size * 0.03, abs(u + size * 0.3) - size * 0.08)
+        L.over(grip, INK, 0.9)
+    return picture(size, size, paint)
+
+
+def round_icon(kind, size=96):
+    # A dark round button with a white sign: pause bars or a play triangle.
+    def paint(x, y, L):
+        c = size / 2
+        d = disc(x, y, c, c, c - 1)
+        L.over(d, WHITE, 0.85)
+        L.over(d + size * 0.05, INK, 0.9)
+        if kind == "pause":
+            for ox in (-0.13, 0.13):
+                L.over(round_box(x, y, c + ox * size, c, size * 0.06, size * 0.2, size * 0.03), WHITE)
+        else:
+            s = size * 0.2
+            L.over(polygon(x, y, [(c - s * 0.7, c - s), (c - s * 0.7, c + s), (c + s, c)]), WHITE)
+    return picture(size, size, paint)
+
+
+def ring(size=128):
+    # The revive countdown, white (its image tints it), filled radially.
+    def paint(x, y, L):
+        c = size / 2
+        d = disc(x, y, c, c, c - 1)
+        L.over(max(d, -(d + size * 0.1)), WHITE)
+        L.over(max(d + size * 0.1, -(d + size * 0.14)), WHITE, 0.25)
+    return picture(size, size, paint)
+
+
+def video(w=80, h=60):
+    # The revive button's sign: a watch-to-continue screen with a play mark.
+    def paint(x, y, L):
+        d = round_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 4, 9)
+        L.over(d, WHITE)
+        s = h * 0.18
+        cx, cy = w / 2, h / 2
+        L.over(polygon(x, y, [(cx - s * 0.7, cy - s), (cx - s * 0.7, cy + s), (cx + s, cy)]), INK)
+    return picture(w, h, paint)
+
+
+def coin(size=64):
+    def paint(x, y, L):
+        c = size / 2
+        d = disc(x, y, c, c, c - 1)
+        L.over(d, GOLD_DARK)
+        L.over(d + size * 0.08, mix(GOLD_LIGHT, GOLD, y / size))
+        L.over(max(d + size * 0.2, -(d + size * 0.26)), GOLD_DARK, 0.7)
+        L.over(round_box(x, y, c, c, size * 0.05, size * 0.16, size * 0.04), GOLD_DARK, 0.8)
+    return picture(size, size, paint)
+
+
+def coin_pill(w=208, h=72):
+    # The coins won at the finish: an ink pill, its rim gold, a coin at its left.
+    def paint(x, y, L):
+        d = round_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, h / 2 - 1)
+        L.over(d, GOLD)
+        L.over(d + 3, INK, 0.92)
+        r = h * 0.32
+        cx, cy = h / 2, h / 2
+        dc = disc(x, y, cx, cy, r)
+        L.over(dc, GOLD_DARK)
+        L.over(dc + 3, mix(GOLD_LIGHT, GOLD, (y - cy + r) / (2 * r)))
+        L.over(round_box(x, y, cx, cy, 2.5, r * 0.45, 2), GOLD_DARK, 0.8)
+    return picture(w, h, paint)
+
+
+def tip(colour, w=256, h=72):
+    # The hit and miss tips: a soft streak of light behind the words, fading
+    # at both ends, with a bright thread along it. No box.
+    def paint(x, y, L):
+        u, v = (x - w / 2) / (w / 2), (y - h / 2) / (h / 2)
+        along = clamp01(1 - abs(u) ** 2.2)
+        across = math.exp(-(v / 0.5) ** 2)
+        L.over(-1, colour, 0.55 * along * across)
+        for line in (-0.72, 0.72):
+            thread = math.exp(-((v - line) / 0.06) ** 2) * clamp01(1 - abs(u) ** 1.5)
+            L.over(-1, mix(colour, WHITE, 0.5), 0.8 * thread)
+    return picture(w, h, paint)
+
+
+# --- The hall's tab bar: each tab's picture shows its sign dimly (the tab
+# not chosen); the chosen one is clear and its bright icon grows above.
+
+def sign(kind, x, y, cx, cy, s):
+    """Signed distance of a tab's sign, s its half size."""
+    if kind == "music":  # a pair of quavers
+        heads = min(disc(x, y, cx - s * 0.45, cy + s * 0.55, s * 0.3), disc(x, y, cx + s * 0.55, cy + s * 0.4, s * 0.3))
+        stems = min(round_box(x, y, cx - s * 0.19, cy - s * 0.05, s * 0.07, s * 0.6, 1),
+                    round_box(x, y, cx + s * 0.81, cy - s * 0.2, s * 0.07, s * 0.6, 1))
+        beam = polygon(x, y, [(cx - s * 0.26, cy - s * 0.66), (cx + s * 0.88, cy - s * 0.81),
+                              (cx + s * 0.88, cy - s * 0.5), (cx - s * 0.26, cy - s * 0.35)])
+        return min(heads, stems, beam)
+    if kind == "shop":  # a bag with a handle
+        body = round_box(x, y, cx, cy + s * 0.25, s * 0.75, s * 0.6, s * 0.15)
+        handle = disc(x, y, cx, cy - s * 0.35, s * 0.42)
+        handle = max(handle, -(handle + s * 0.14), y - (cy - s * 0.2))
+        return min(body, handle)
+    # a gear
+    a = math.atan2(y - cy, x - cx)
+    r = math.hypot(x - cx, y - cy)
+    teeth = s * (0.72 + 0.18 * clamp01(math.cos(a * 8) * 3))
+    return max(r - teeth, -(r - s * 0.3))
+
+
+def tab(kind, w=170, h=90):
+    def paint(x, y, L):
+        d = round_box(x, y, w / 2, h / 2, w / 2 - 3, h / 2 - 3, 14)
+        L.over(d, (0.22, 0.24, 0.42), 0.55)
+        # Where the tab's icon stands, 10 points above the middle of 180.
+        L.over(sign(kind, x, y, w / 2, h / 2 - 5, 27), (0.45, 0.47, 0.6), 0.9)
+    return picture(w, h, paint)
+
+
+def tab_icon(kind, size=100):
+    # The chosen tab's icon, white: its image tints it.
+    def paint(x, y, L):
+        L.over(sign(kind, x, y, size / 2, size / 2, size * 0.45), WHITE)
+    return picture(size, size, paint)
+
+
+# --- The result screens' slider and the award card.
+
+def slider_knob(size=64):
+    def paint(x, y, L):
+        c = size / 2
+        d = disc(x, y, c, c, c - 1)
+        L.over(d, GOLD_DARK)
+        L.over(d + 4, mix(GOLD_LIGHT, GOLD, y / size))
+        L.over(disc(x, y, c, c, size * 0.12), WHITE, 0.9)
+    return picture(size, size, paint)
+
+
+def card_back(w=96, h=128):
+    # The face-down award card: a violet back with a gold rim and a diamond.
+    violet, deep = rgb("#6A3FD9"), rgb("#2C1C6E")
+
+    def paint(x, y, L):
+        d = round_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, 12)
+        L.over(d, GOLD)
+        L.over(d + 4, mix(violet, deep, y / h))
+        # A lattice of faint diagonals, then the gold diamond in the middle.
+        if (int((x + y) / 12) + int((x - y + 200) / 12)) % 2 == 0:
+            L.over(d + 8, WHITE, 0.06)
+        diamond = abs(x - w / 2) / (w * 0.22) + abs(y - h / 2) / (h * 0.2) - 1
+        L.over(diamond * w * 0.15, GOLD_LIGHT)
+        L.over(diamond * w * 0.15 + 5, deep, 0.8)
+    return picture(w, h, paint)
+
+
+# --- The skin reveal: a ribbon banner for the name and a soft band of light.
+
+def banner(w=256, h=72):
+    def paint(x, y, L):
+        notch = 18
+        # A ribbon with cut tails at both ends.
+        body = polygon(x, y, [(1, 4), (w - 1, 4), (w - 1 - notch, h / 2), (w - 1, h - 4), (1, h - 4), (1 + notch, h / 2)])
+        L.over(body, GOLD_DARK)
+        L.over(body + 4, mix(GOLD_LIGHT, GOLD, y / h))
+        L.over(max(body + 4, abs(y - 12) - 2), WHITE, 0.45)
+    return picture(w, h, paint)
+
+
+def light_band(w=32, h=128):
+    # White, so the band takes its image's colour: bright in the middle, gone at the edges.
+    def paint(x, y, L):
+        v = (y - h / 2) / (h / 2)
+        L.over(-1, WHITE, 0.85 * math.exp(-(v / 0.45) ** 2))
+    return picture(w, h, paint)
+
+
+PICTURES = {
+    "round": rounded(64, 22, 0),
+    "panel": rounded(64, 26, 3),
+    "bar": bar(),
+    "star": star(True),
+    "star_off": star(False),
+    "heart": heart_picture("full"),
+    "heart_line": heart_picture("line"),
+    "gauge": gauge(),
+    "pause": round_icon("pause"),
+    "play": round_icon("play"),
+    "ring": ring(),
+    "video": video(),
+    "coin": coin(),
+    "coin_pill": coin_pill(),
+    "tip_hit": tip(CYAN),
+    "tip_miss": tip(MISS),
+    "tab_music": tab("music"),
+    "tab_shop": tab("shop"),
+    "tab_set": tab("set"),
+    "icon_music": tab_icon("music"),
+    "icon_shop": tab_icon("shop"),
+    "icon_set": tab_icon("set"),
+    "knob": slider_knob(),
+    "card_back": card_back(),
+    "banner": banner(),
+    "light_band": light_band(),
+}
+
+
+def main():
+    check = "--check" in sys.argv
+    stale = []
+    os.makedirs(OUT, exist_ok=True)
+    for name, (w, h, pixel) in PICTURES.items():
+        data = png(w, h, pixel)
+        path = os.path.join(OUT, name + ".png")
+        old = open(path, "rb").read() if os.path.exists(path) else None
+        if old == data:
+            continue
+        if check:
+            stale.append(path)
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+    if stale:
+        print("out of date:", *stale)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
