@@ -25,7 +25,9 @@
 #include "foundation/tables/TableHelper.h"
 #include "hall/HallCNManager.h"
 #include "hall/RoleHall.h"
+#include "run/HPPar.h"
 #include "run/Role.h"
+#include "run/hpanimcallback.h"
 
 namespace {
 using engine::GameObject;
@@ -63,7 +65,7 @@ const std::map<std::string, Look>& Looks() {
         {"DQ", {"Meshes/ClothDQ", {0.30f, 0.50f, 1.00f, 1}, 0.0f}},
         {"CK", {"Meshes/ClothCK", {0.30f, 0.50f, 1.00f, 1}, 0.0f}},
         {"DK", {"Meshes/ClothDK", {0.30f, 0.50f, 1.00f, 1}, 0.0f}},
-        {"legs", {"Meshes/Legs", {0.20f, 0.20f, 0.35f, 1}, 0.0f}},
+        {"legs", {"Meshes/Leg", {0.20f, 0.20f, 0.35f, 1}, 0.0f}},
         {"weapon", {"Meshes/Weapon0", {1.0f, 1.0f, 1.0f, 1}, 0.2f}},
     };
     return looks;
@@ -286,7 +288,6 @@ const Look* KindOf(GameObject* go, std::string* kind) {
     if (IndexAfter(name, "weapon") >= 0 &&
         (parentName == "roleWpPar" || (parentName == "weapons" && IsCharacter(parent->parent()))))
         return pick("weapon");
-    if (IsCharacter(go->transform())) return pick("legs");
     return nullptr;
 }
 
@@ -308,6 +309,29 @@ void Colour(Material& m) {
     } else if (int c = IndexAfter(m.name, "Cloth/"); c >= 0) {
         m.color = ClothColor(c);
     }
+}
+
+// How a character's legs stand this frame: they are drawn by the window
+// (no object of the game holds them), from the hips, lifted and turned with
+// the body and swung by `swing` degrees, one forward as the other goes back.
+struct LegPose {
+    glm::vec3 lift{0.0f};
+    glm::quat body{1.0f, 0.0f, 0.0f, 0.0f};
+    float swing = 0.0f;
+};
+std::map<engine::Transform*, LegPose>& LegPoses() {
+    static std::map<engine::Transform*, LegPose> poses;
+    return poses;
+}
+
+void DrawLegs(engine::Transform* root, std::vector<engine::SceneExtra>& effects) {
+    const std::shared_ptr<Mesh> leg = Mesh::Load("Meshes/Leg");
+    const std::shared_ptr<Material> material = MaterialOf("legs", Looks().at("legs"));
+    auto it = LegPoses().find(root);
+    const LegPose pose = it == LegPoses().end() ? LegPose{} : it->second;
+    const glm::mat4 body = root->LocalToWorldMatrix() * At(pose.lift) * glm::mat4_cast(pose.body);
+    for (float s : {1.0f, -1.0f})
+        effects.push_back({leg, material, body * Turned({s * 0.13f, 0.69f, 0}, s * pose.swing, {1, 0, 0}), glm::vec4(1.0f)});
 }
 
 // The character's parts posed by what its animator was last told: a bob
@@ -347,6 +371,8 @@ void PoseCharacter(float dt) {
     if (pose.dead) fall = -85.0f * glm::clamp(pose.fallAge / 0.35f, 0.0f, 1.0f);
     if (pose.cheering) bob += 0.5f * std::max(0.0f, std::sin(pose.cheerAge * 6.0f));
     const glm::quat body = glm::quat(glm::radians(glm::vec3(lean + fall, 0.0f, 0.0f)));
+    // A stride a step of the run's phase; a hop lifts the legs with the body.
+    LegPoses()[t] = {{0.0f, pose.cheering ? bob : 0.0f, 0.0f}, body, running ? 32.0f * std::sin(pose.runPhase) : 0.0f};
     for (const char* part : {"tou", "touNoDouble", "DQ", "CK", "DK"})
         if (engine::Transform* p = t->Find(part)) {
             p->SetLocalPosition({0.0f, bob, 0.0f});
@@ -361,10 +387,27 @@ void PoseCharacter(float dt) {
             euler = {-90.0f + 20.0f * u, pose.swingSide * (80.0f - 160.0f * u), 0.0f};
         }
         if (anim->GetBool(Role::kAttack3)) euler = {-90.0f, std::fmod(engine::Time::time() * 900.0f, 360.0f), 0.0f};
-        holder->SetLocalPosition(glm::vec3(0.34f, 1.0f + bob, 0.12f));
+        // The hand goes where the body leans or falls.
+        holder->SetLocalPosition(body * glm::vec3(0.34f, 1.0f, 0.12f) + glm::vec3(0.0f, bob, 0.0f));
         holder->SetLocalRotation(body * glm::quat(glm::radians(euler)));
     }
 }
+
+// A heart of the run's bar playing its loss clip swells and then shrinks
+// away; the clip's end hides it.
+void PoseHearts(const std::vector<std::pair<engine::ObjectId, engine::Animator*>>& losing, float dt) {
+    static std::map<engine::ObjectId, float> ages;
+    std::map<engine::ObjectId, float> seen;
+    for (auto [id, anim] : losing) {
+        const float age = (ages.count(id) ? ages[id] : 0.0f) + dt;
+        seen[id] = age;
+        const float u = glm::clamp(age / std::max(anim->ClipLength(HPPar::kLossTrigger), 1e-3f), 0.0f, 1.0f);
+        const float scale = u < 0.35f ? 1.0f + 0.6f * u / 0.35f : 1.6f * (1.0f - (u - 0.35f) / 0.65f);
+        anim->transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    }
+    ages = std::move(seen);
+}
+
 // Sets a part's pose as a turn about `pivot` (in its parent's space) and a
 // shift, for parts whose origin is the character's feet.
 void PoseAbout(engine::Transform* part, glm::vec3 pivot, const glm::quat& turn, glm::vec3 shift) {
@@ -398,6 +441,7 @@ void PoseHall(float dt) {
     const float breathe = 0.012f * std::sin(s.time * 2.4f);
     const glm::vec3 neck{0.0f, 1.36f, 0.0f};
     engine::Transform* t = role->transform();
+    LegPoses()[t] = {{0.0f, hop, 0.0f}, glm::quat(1, 0, 0, 0), 0.0f};
     for (const char* part : {"DQ", "CK", "DK"})
         if (engine::Transform* p = t->Find(part)) PoseAbout(p, neck, glm::quat(1, 0, 0, 0), {0, breathe + hop, 0});
     const glm::quat nod = glm::quat(glm::radians(glm::vec3(3.0f * std::sin(s.time * 1.1f), 0, 4.0f * std::sin(s.time * 0.7f))));
@@ -480,13 +524,12 @@ void RunLook::Register() {
     Mesh::Register("Meshes/ClothDQ", [] { return Body('Q'); });
     Mesh::Register("Meshes/ClothCK", [] { return Body('C'); });
     Mesh::Register("Meshes/ClothDK", [] { return Body('K'); });
-    Mesh::Register("Meshes/Legs", [] {
-        auto legs = std::make_shared<Mesh>();
-        for (float s : {1.0f, -1.0f}) {
-            Add(*legs, MeshBuilder::Box({0.17f, 0.66f, 0.2f}), At({s * 0.13f, 0.36f, 0}));
-            Add(*legs, MeshBuilder::Box({0.19f, 0.08f, 0.3f}, glm::vec4(2.0f)), At({s * 0.13f, 0.04f, 0.04f}));
-        }
-        return legs;
+    Mesh::Register("Meshes/Leg", [] {
+        // One leg hanging from the hip at the origin, its shoe at -0.65.
+        auto leg = std::make_shared<Mesh>();
+        Add(*leg, MeshBuilder::Box({0.17f, 0.66f, 0.2f}), At({0, -0.33f, 0}));
+        Add(*leg, MeshBuilder::Box({0.19f, 0.08f, 0.3f}, glm::vec4(2.0f)), At({0, -0.65f, 0.04f}));
+        return leg;
     });
     for (int i = 0; i < kSkinRows; ++i) {
         const std::string n = std::to_string(i);
@@ -508,7 +551,13 @@ void RunLook::Register() {
 void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
     // Collected first: adding renderers changes the world's component list.
     std::vector<std::pair<GameObject*, std::string>> undressed;
+    std::vector<engine::Transform*> characters;
+    std::vector<std::pair<engine::ObjectId, engine::Animator*>> losing;
     for (auto& [id, c] : engine::World::Get().AllComponents()) {
+        if (auto* a = dynamic_cast<engine::Animator*>(c)) {
+            if (a->IsPlaying(HPPar::kLossTrigger) && a->gameObject()->GetComponent<hpanimcallback>()) losing.emplace_back(id, a);
+            continue;
+        }
         if (auto* mr = dynamic_cast<engine::MeshRenderer*>(c)) {
             if (mr->sharedMaterial) Colour(*mr->sharedMaterial);
             continue;
@@ -516,6 +565,7 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
         auto* t = dynamic_cast<engine::Transform*>(c);
         if (!t || t->IsDestroying()) continue;
         GameObject* go = t->gameObject();
+        if (IsCharacter(t) && go->activeInHierarchy()) characters.push_back(t);
         auto* existing = go->GetComponent<engine::MeshRenderer>();
         if (existing && (existing->mesh() || !existing->meshPath().empty())) continue;
         std::string kind;
@@ -536,8 +586,11 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
         if (!renderer->sharedMaterial) renderer->sharedMaterial = MaterialOf(kind, look);
     }
     const float dt = engine::Time::deltaTime();
+    LegPoses().clear();
     PoseCharacter(dt);
     PoseHall(dt);
+    PoseHearts(losing, dt);
+    for (engine::Transform* root : characters) DrawLegs(root, effects);
     RunEffects::Step(dt, effects);
     RunScenery::Extras(effects);
 }

@@ -1,6 +1,7 @@
 #include "results/ResultRolePose.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,18 @@ void ResultRolePose::Update() {
 void ResultRolePose::OnDisable() {
     if (move_.IsActive()) move_.Kill(true);
     if (turn_.IsActive()) turn_.Kill(true);
+    HangHead(0.0f);
+}
+
+void ResultRolePose::HangHead(float degrees) {
+    hang_ = degrees;
+    const glm::vec3 neck{0.0f, kNeck, 0.0f};
+    const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
+    for (const char* name : {"tou", "touNoDouble"})
+        if (engine::Transform* head = transform()->Find(name)) {
+            head->SetLocalPosition(neck - turn * neck);
+            head->SetLocalRotation(turn);
+        }
 }
 
 void ResultRolePose::Win() {
@@ -43,8 +56,13 @@ void ResultRolePose::Fail() {
     engine::Transform* t = transform();
     const glm::vec3 start = t->localEulerAngles();
     auto slump = engine::tween::Sequence::Create(this);
+    auto hang = [this](float to) {
+        return engine::tween::To([this] { return hang_; }, [this](float v) { HangHead(v); }, to, kSlumpTime).SetLink(this);
+    };
     slump.Append(engine::tween::LocalRotate(t, start + glm::vec3(kSlump, 0, 0), kSlumpTime));
+    slump.Join(hang(kHang));
     slump.AppendInterval(kSlumpTime);
     slump.Append(engine::tween::LocalRotate(t, start, kSlumpTime));
+    slump.Join(hang(0.0f));
     turn_ = slump;
 }

@@ -1,16 +1,25 @@
 #include <algorithm>
+#include <any>
+#include <functional>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "app/GameContent.h"
 #include "app/RunLook.h"
 #include "app/RunScenery.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/EventCenter.h"
 #include "run/GameScriptNodeManager.h"
+#include "run/HPPar.h"
 #include "run/Role.h"
+#include "run/hpanimcallback.h"
 #include "tests/support/GlTest.h"
 
 using namespace engine;
@@ -28,6 +37,14 @@ protected:
         ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "Game"; }, 60 * 60));
         Step(60);
         RunLook::Dress(renderer().extras());
+    }
+    // Frames as the window steps them: the game, then the look.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Step(1);
+            renderer().extras().clear();
+            RunLook::Dress(renderer().extras());
+        }
     }
     static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }
     // One window frame's drawing: this frame's looks and effects, then the picture.
@@ -92,5 +109,61 @@ TEST_F(GameScreensTest, TheRoadAndItsLampsStandWhereTheCameraLooks) {
             }
     EXPECT_GE(seen, 4);
     EXPECT_GT(GameObject::Find("MapCreate")->transform()->GetChild(0)->position().z, 200.0f);
+}
+
+// What the run drives by name shows on the character: each cut and the
+// skill turn the weapon's holder away from its hold, a death lays the body
+// down, running moves it, and a lost heart swells before it goes. A renamed
+// trigger would leave the character still without failing anything else.
+TEST_F(GameScreensTest, EachAnimationTheRunDrivesChangesTheCharactersPose) {
+    OpenStartPage();
+    Role* role = Role::Instance();
+    ASSERT_TRUE(role && role->anim);
+    Transform* holder = role->transform()->Find("roleWpPar");
+    Transform* head = role->transform()->Find("tou");
+    ASSERT_TRUE(holder && head);
+    Frames(2);
+    auto turned = [](const glm::quat& a, const glm::quat& b) {
+        return glm::degrees(glm::angle(glm::inverse(a) * b));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> fire, end;
+        Transform* part;
+        float degrees;
+        int frames;
+    };
+    const Case cases[] = {
+        {Role::kAttack1, [&] { role->anim->SetTrigger(Role::kAttack1); }, [] {}, holder, 20, 5},
+        {Role::kAttack2, [&] { role->anim->SetTrigger(Role::kAttack2); }, [] {}, holder, 20, 5},
+        {Role::kAttack3, [&] { role->anim->SetBool(Role::kAttack3, true); },
+         [&] { role->anim->SetBool(Role::kAttack3, false); }, holder, 20, 5},
+        {Role::kDie, [&] { role->ChangeAnim(Role::kDie); }, [&] { role->ChangeAnim("isgame"); }, head, 60, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::quat rest = c.part->localRotation();
+        c.fire();
+        Frames(c.frames);
+        EXPECT_GT(turned(rest, c.part->localRotation()), c.degrees);
+        c.end();
+        Frames(40);
+        EXPECT_LT(turned(rest, c.part->localRotation()), 1.0f) << "back to its hold";
+    }
+
+    role->isGame = true;
+    const glm::vec3 before = head->localPosition();
+    Frames(4);
+    EXPECT_GT(glm::length(head->localPosition() - before), 0.005f) << "running";
+    role->isGame = false;
+
+    std::vector<Transform*> hearts;
+    for (auto* heart : FindObjectsOfType<hpanimcallback>()) hearts.push_back(heart->transform());
+    ASSERT_FALSE(hearts.empty());
+    EventCenter::Dispatch(EventEnum::HPUI, std::any(-1));
+    Frames(4);
+    float largest = 0;
+    for (Transform* h : hearts) largest = std::max(largest, h->localScale().x);
+    EXPECT_GT(largest, 1.2f) << "the lost heart swells";
 }
 } // namespace

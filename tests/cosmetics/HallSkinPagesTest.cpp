@@ -157,7 +157,7 @@ TEST_F(HallSkinPagesTest, ATwoAdvertItemReportsItsUnlockOnTheSecondAdvert) {
 }
 
 // The shop's weapon page shows the equipped weapon on the hall's mount, one
-// model a weapon as on the character.
+// model a weapon as on the character, and the character holds that one alone.
 TEST_F(HallSkinPagesTest, TheShopsWeaponMountShowsTheEquippedWeapon) {
     SkinOwnership::Equip(SkinKind::Weapon, 3, false);
     EnterHall();
@@ -166,4 +166,8 @@ TEST_F(HallSkinPagesTest, TheShopsWeaponMountShowsTheEquippedWeapon) {
     ASSERT_EQ(mount->childCount(), Hall()->weaponMatChange->transform()->childCount());
     ASSERT_EQ(mount->childCount(), 8);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(mount->GetChild(i)->gameObject()->activeSelf(), i == 3) << i;
+    int held = 0;
+    for (auto* model : Role()->gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
+        held += model->gameObject()->name().rfind("weapon", 0) == 0;
+    EXPECT_EQ(held, 1);
 }

@@ -108,4 +108,29 @@ TEST_F(HallScreenTest, TheCharacterIsDrawnAndChangesWithItsCloth) {
     EXPECT_GE(seen.size(), 2u);
 }
 
+// The hall's character is not a statue: at each "show" it swings its weapon
+// up over its head and lets it down again.
+TEST_F(HallScreenTest, TheCharacterShowsOffAtEachShowTrigger) {
+    RunLook::Register();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    RoleHall* role = HallCNManager::Instance()->roleHall.get();
+    ASSERT_NE(role, nullptr);
+    Transform* weapon = role->transform()->Find("weapons");
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Step(1);
+            renderer().extras().clear();
+            RunLook::Dress(renderer().extras());
+        }
+    };
+    frames(150); // the first show, at the hall's start, is over
+    const float rest = weapon->localPosition().y;
+    role->UpdataAnim();
+    frames(45);
+    EXPECT_GT(weapon->localPosition().y, rest + 0.4f) << "raised";
+    Shot("hall-role-show");
+    frames(90);
+    EXPECT_NEAR(weapon->localPosition().y, rest, 0.05f) << "let down";
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -338,8 +340,9 @@ TEST_F(GameResultSceneTest, AnalyticsOfALossAndOfTheButtons) {
 }
 
 // The role stands in its view rectangle, as tall as it, and follows the
-// view's slide; a win's trigger makes it hop and land where it stood.
-TEST_F(GameResultSceneTest, TheRoleStandsInItsViewAndHopsOnAWin) {
+// view's slide; a win's trigger makes it hop and land where it stood, a
+// loss's makes it hang its head and lift it again.
+TEST_F(GameResultSceneTest, TheRoleStandsInItsViewHopsOnAWinAndHangsItsHeadOnALoss) {
     Settle({.win = true});
     Step(30); // the view has slid in
     Camera* cam = Camera::main();
@@ -360,6 +363,14 @@ TEST_F(GameResultSceneTest, TheRoleStandsInItsViewAndHopsOnAWin) {
     EXPECT_NEAR(role->localPosition().y, ResultRolePose::kHop, 0.02f);
     Step(static_cast<int>(ResultRolePose::kHopTime * 60) + 2);
     EXPECT_NEAR(role->localPosition().y, 0.0f, 1e-4f);
+
+    Transform* head = role->Find("tou");
+    ASSERT_TRUE(head);
+    Scene()->anim->SetTrigger("fail");
+    Step(static_cast<int>(ResultRolePose::kSlumpTime * 60) + 2);
+    EXPECT_NEAR(glm::degrees(glm::angle(head->localRotation())), ResultRolePose::kHang, 1.0f);
+    Step(static_cast<int>(ResultRolePose::kSlumpTime * 60 * 2) + 4);
+    EXPECT_NEAR(glm::degrees(glm::angle(head->localRotation())), 0.0f, 0.5f);
 }
 
 // The stars lit on either screen are the run's stars, none for a run
