@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/SetTextStr.h"
 #include "foundation/SoundButtonTool.h"
+#include "foundation/UiArt.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -85,13 +86,15 @@ void BuildReveal(GameObject& root) {
 
     GameObject* beams = Node("Animjt", t, {0, 0}, {1080, 600});
     Transform* b = beams->transform();
-    Picture("JtRightBig", b, {700, 147}, kBeamSize)->color = {1.0f, 0.95f, 0.7f, 0.9f};
-    Picture("JtLeftBig", b, {-700, 147}, kBeamSize)->color = {1.0f, 0.95f, 0.7f, 0.9f};
-    Picture("JtRight", b, {700, 147}, kBeamSize)->gameObject()->SetActive(false);
-    Picture("JtLeft", b, {-700, 147}, kBeamSize)->gameObject()->SetActive(false);
+    // Soft bands of light, not opaque blocks; the copies take the templates' picture.
+    UiArt::Show(Picture("JtRightBig", b, {700, 147}, kBeamSize), "light_band")->color = {1.0f, 0.95f, 0.7f, 0.9f};
+    UiArt::Show(Picture("JtLeftBig", b, {-700, 147}, kBeamSize), "light_band")->color = {1.0f, 0.95f, 0.7f, 0.9f};
+    UiArt::Show(Picture("JtRight", b, {700, 147}, kBeamSize), "light_band")->gameObject()->SetActive(false);
+    UiArt::Show(Picture("JtLeft", b, {-700, 147}, kBeamSize), "light_band")->gameObject()->SetActive(false);
 
-    Picture("TextEn", t, {0, 620}, {700, 160});
-    Picture("TextCn", t, {0, 620}, {700, 160});
+    // The ribbon over the new skin, the same in either language.
+    UiArt::Show(Picture("TextEn", t, {0, 620}, {700, 160}), "banner")->preserveAspect = true;
+    UiArt::Show(Picture("TextCn", t, {0, 620}, {700, 160}), "banner")->preserveAspect = true;
     Picture("Img", t, {0, 147}, kRevealPicture);
     Words("ImgName", t, {0, -150}, {700, 80}, 44);
     Node("持续", t, {0, 147}, {10, 10})->AddComponent<engine::ParticleSystem>();

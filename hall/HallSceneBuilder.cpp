@@ -30,6 +30,7 @@
 #include "foundation/SetTextStr.h"
 #include "foundation/SoundButtonTool.h"
 #include "foundation/tables/TableHelper.h"
+#include "foundation/UiArt.h"
 #include "hall/CoinLess.h"
 #include "hall/CoinLessTemplate.h"
 #include "hall/HallCBtnAnim.h"
@@ -136,7 +137,7 @@ engine::ui::Button* MakeButton(const std::string& name, Transform* parent, glm::
                                glm::vec4 color) {
     GameObject* go = Node(name, parent, pos, size);
     auto* button = go->AddComponent<engine::ui::Button>();
-    button->targetGraphic = Picture(go, color, true);
+    button->targetGraphic = UiArt::Show(Picture(go, color, true), "round");
     return button;
 }
 
@@ -183,11 +184,11 @@ void BuildRole(HallCNManager& hall) {
 
 void BuildPlayerPanel(Transform* page) {
     GameObject* top = Band("UserPar", page, 0, kTopHeight);
-    Picture(top, kPanel);
+    UiArt::Show(Picture(top, kPanel), "bar");
     auto* anim = top->AddComponent<UserParAnim>();
     anim->xX = 0;
     GameObject* coin = Node("Coin", top->transform(), {-380, 0}, {60, 60});
-    Picture(coin, kAccent);
+    UiArt::Show(Picture(coin, glm::vec4(1.0f)), "coin");
     engine::ui::Text* coins = Label("CoinNum", top->transform(), "0", 44, {-230, 0}, {220, 80});
     coins->gameObject()->AddComponent<SetCoinNum>()->m_Content = coins;
 
@@ -195,11 +196,11 @@ void BuildPlayerPanel(Transform* page) {
     GameObject* buffs = Node("HallShopBuffPar", top->transform(), {250, 0}, {520, 100});
     auto* par = buffs->AddComponent<HallShopBuffPar>();
     const char* names[] = {"hp", "scoreBuff", "coinBuff"};
-    const glm::vec4 tints[] = {{1.0f, 0.4f, 0.45f, 1.0f}, {0.45f, 0.85f, 1.0f, 1.0f}, kAccent};
+    const char* icons[] = {"heart", "star", "coin"};
     engine::Ref<engine::ui::Text>* slots[] = {&par->hp, &par->scoreBuff, &par->coinBuff};
     for (int i = 0; i < 3; ++i) {
         const float x = -170.0f + 170.0f * static_cast<float>(i);
-        Picture(Node(std::string(names[i]) + "Icon", buffs->transform(), {x - 50, 0}, {36, 36}), tints[i]);
+        UiArt::Show(Picture(Node(std::string(names[i]) + "Icon", buffs->transform(), {x - 50, 0}, {36, 36}), glm::vec4(1.0f)), icons[i]);
         *slots[i] = Label(names[i], buffs->transform(), "", 34, {x + 20, 0}, {110, 60});
     }
 }
@@ -208,7 +209,7 @@ RoleChooseUI* BuildSkinStrip(Transform* page) {
     GameObject* strip = Band("HallChoose", page, kStripTop, kStripHeight);
     strip->AddComponent<HallChooseAnim>();
     auto* choose = strip->AddComponent<RoleChooseUI>();
-    Picture(strip, kPanel);
+    UiArt::Show(Picture(strip, kPanel), "bar");
     const char* tabs[] = {"roleBtn", "clothBtn", "weaponBtn"};
     const char* labels[] = {"Face", "Cloth", "Weapon"};
     engine::Ref<engine::ui::Button>* slots[] = {&choose->roleBtn, &choose->clothBtn, &choose->weaponBtn};
@@ -235,19 +236,24 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
     rt->anchorMax = {1.0f, 0.0f};
     rt->pivot = {0.5f, 0.0f};
     rt->sizeDelta = {0.0f, kNavHeight};
-    Picture(bar, kPanel, true);
+    UiArt::Show(Picture(bar, kPanel, true), "bar");
     auto* nav = bar->AddComponent<NavigationBtn>();
     const char* tabs[] = {"Music", "Shop", "Set"};
     const char* keys[] = {"Hall_Tab_Music", "Hall_Tab_Shop", "Hall_Tab_Set"};
+    // A tab not chosen shows its sign dimly in its own picture; the chosen
+    // one is clear, and its bright icon grows above it.
+    const char* pictures[] = {"tab_music", "tab_shop", "tab_set"};
+    const char* icons[] = {"icon_music", "icon_shop", "icon_set"};
     engine::Ref<engine::ParticleSystem>* bursts[] = {&nav->liziMusic, &nav->liziShop, &nav->liziSet};
     for (int i = 0; i < 3; ++i) {
         const float x = -360.0f + 360.0f * static_cast<float>(i);
         engine::ui::Button* b = MakeButton(std::string(tabs[i]) + "Btn", bar->transform(), {x, 0}, {340, 180}, kTab);
         // The chosen tab's image is clear; the others are white.
         b->targetGraphic->color = i == 0 ? nav->NOOO : nav->whi;
+        UiArt::Show(static_cast<engine::ui::Image*>(b->targetGraphic.get()), pictures[i])->type = engine::ui::Image::Type::Simple;
         GameObject* icon = Node(tabs[i], b->transform(), {0, 20}, {120, 120});
         icon->transform()->SetLocalScale(glm::vec3(i == 0 ? 1.0f : 0.0f));
-        Picture(Node("Image", icon->transform(), {0, 0}, {100, 100}), kIcon);
+        UiArt::Show(Picture(Node("Image", icon->transform(), {0, 0}, {100, 100}), kIcon), icons[i]);
         KeyLabel("Text", b->transform(), keys[i], 34, {0, -60}, {340, 50})->color = {0.45f, 0.47f, 0.6f, 1.0f};
         *bursts[i] = Node("lizi", b->transform(), {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
         nav->Btns.emplace_back(b);
@@ -256,10 +262,6 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
 }
 
 
-std::shared_ptr<engine::Texture2D> Solid(glm::vec4 c) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); };
-    return std::make_shared<engine::Texture2D>(1, 1, std::vector<std::uint8_t>{byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
-}
 
 // A list view in list units: the viewport (scaled, masked, scrolled) from
 // top pixels below the parent's top down to bottom pixels above its bottom,
@@ -291,7 +293,7 @@ void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, Game
     slide->Yx = slide->Yy = 0;
     slide->Qx = -1080;
     slide->Qy = 1080;
-    Picture(bar, kPanel);
+    UiArt::Show(Picture(bar, kPanel), "bar");
     GameObject* tabsGo = Stretched("LevelChoose", bar->transform());
     auto* group = tabsGo->AddComponent<engine::ui::ToggleGroup>();
     const char* names[] = {"All", "Hard", "Superhard", "Favourites"};
@@ -304,7 +306,7 @@ void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, Game
     for (int i = 0; i < 4; ++i) {
         const float x = -420.0f + 230.0f * static_cast<float>(i);
         GameObject* tab = Node(names[i], tabsGo->transform(), {x, 0}, {220, 80});
-        Picture(tab, {1, 1, 1, 0.08f}, true);
+        UiArt::Show(Picture(tab, {1, 1, 1, 0.08f}, true), "round");
         GameObject* lit = Node("Image", tab->transform(), {0, -32}, {180, 8});
         Picture(lit, kAccent);
         lit->SetActive(i == 0);
@@ -329,8 +331,8 @@ void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, Game
     list->ScrollRect = scroll;
     list->empty_parent = waiting->transform();
     list->Coinless = coinLess;
-    list->loveStyle = {Solid({1.0f, 0.35f, 0.45f, 1.0f}), Solid({0.55f, 0.55f, 0.62f, 1.0f})};
-    list->starStyle = {Solid({0.5f, 0.5f, 0.55f, 1.0f}), Solid({1.0f, 0.85f, 0.2f, 1.0f})};
+    list->loveStyle = {UiArt::Get("heart"), UiArt::Get("heart_line")};
+    list->starStyle = {UiArt::Get("star_off"), UiArt::Get("star")};
     auto highlight = std::make_shared<engine::Material>();
     highlight->name = "lgChoose";
     highlight->color = {0.55f, 0.75f, 1.0f, 1.0f};

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/RawImageChange.h"
 #include "foundation/SetTextStr.h"
+#include "foundation/UiArt.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ engine::ui::Image* Picture(engine::GameObject* o, glm::vec4 color, bool raycast)
 }
 
 engine::GameObject* ButtonNode(const std::string& name, engine::GameObject* parent, glm::vec2 pos, glm::vec2 size,
-                               glm::vec4 color) {
+                               glm::vec4 color, const char* picture = "round") {
     engine::GameObject* o = Node(name, parent, pos, size);
-    auto* image = Picture(o, color, true);
+    auto* image = UiArt::Show(Picture(o, color, true), picture);
     o->AddComponent<engine::ui::Button>()->targetGraphic = engine::Ref<engine::ui::Graphic>(image);
     return o;
 }
@@ -65,7 +66,7 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
         rt->sizeDelta = {kWidth, kHeight};
     }
     // The row's own image takes the taps that preview it (and the highlight).
-    Picture(row, kRowColor, true);
+    UiArt::Show(Picture(row, kRowColor, true), "round");
     const glm::vec2 centre{kWidth / 2, -kHeight / 2}; // the row's middle from its top-left pivot
     auto at = [&](float x, float y) { return centre + glm::vec2(x, y); };
     auto rectOf = [](engine::GameObject* o) { return static_cast<RectTransform*>(o->transform()); };
@@ -79,8 +80,8 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
     engine::GameObject* fm = Node("fm", fmRoot, {0, 0}, {60, 60});
     fm->AddComponent<engine::ui::RawImage>();
     fm->AddComponent<RawImageChange>();
-    ButtonNode("Play", fm, {0, 0}, {30, 30}, {1, 1, 1, 0.85f});
-    ButtonNode("Pause", fm, {0, 0}, {30, 30}, {1, 0.85f, 0.3f, 0.9f})->SetActive(false);
+    ButtonNode("Play", fm, {0, 0}, {30, 30}, {1, 1, 1, 0.85f}, "play");
+    ButtonNode("Pause", fm, {0, 0}, {30, 30}, {1, 0.85f, 0.3f, 0.9f}, "pause")->SetActive(false);
     Picture(Node("Dowloading", fm, {0, 0}, {30, 30}), {1, 1, 1, 0.8f}, false)->gameObject()->SetActive(false);
 
     for (const char* view : {"view_rect_music", "view_rect_singer"}) {
@@ -103,15 +104,15 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
     engine::GameObject* xj = Node("XJ", starAndLevel, {0, -14}, {90, 24});
     float x = -28;
     for (const char* star : {"X1", "X2", "X3"}) {
-        Picture(Node(star, xj, {x, 0}, {20, 20}), {0.5f, 0.5f, 0.55f, 1.0f}, false);
+        UiArt::Show(Picture(Node(star, xj, {x, 0}, {20, 20}), glm::vec4(1.0f), false), "star_off");
         x += 28;
     }
 
-    centred(ButtonNode("love", row, at(205, 0), {34, 34}, {1, 1, 1, 1}));
+    centred(ButtonNode("love", row, at(205, 0), {34, 34}, {1, 1, 1, 1}, "heart_line"));
     // The lock shades the row without taking its taps.
     engine::GameObject* lock = Node("lock", row, {0, 0}, {kWidth, kHeight});
     rectOf(lock)->StretchToParent();
-    Picture(lock, kLock, false);
+    UiArt::Show(Picture(lock, kLock, false), "round");
 
     engine::GameObject* playBtn = centred(Node("PlayBtn", row, at(295, 0), {100, 48}));
     // Begin starts hidden: only an unlocked row shows it, with its start

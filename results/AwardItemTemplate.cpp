@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "results/AwardItem.h"
+#include "foundation/UiArt.h"
 
 namespace {
 constexpr glm::vec2 kCard{240.0f, 300.0f};
@@ -31,13 +32,15 @@ void BuildCard(engine::GameObject& root) {
     Rect(&root)->sizeDelta = kCard;
     // The front's own picture shows only once the card has turned.
     auto* front = root.AddComponent<engine::ui::Image>();
-    front->color = kFront;
+    UiArt::Show(front, "panel")->color = kFront;
     front->SetEnabled(false);
     engine::GameObject* back = Child("NoClick", root.transform(), {0, 0}, kCard);
     auto* backImage = back->AddComponent<engine::ui::Image>();
-    backImage->color = kBack;
+    UiArt::Show(backImage, "panel")->color = kBack;
     engine::GameObject* shaking = Child("back", back->transform(), {0, 0}, kCard * 0.8f);
-    shaking->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    auto* backPicture = shaking->AddComponent<engine::ui::Image>();
+    backPicture->raycastTarget = false;
+    UiArt::Show(backPicture, "card_back")->preserveAspect = true;
     engine::GameObject* icon = Child("icon", root.transform(), {0, 30}, {150, 150});
     auto* iconImage = icon->AddComponent<engine::ui::Image>();
     iconImage->raycastTarget = false;
@@ -62,7 +65,7 @@ void BuildCard(engine::GameObject& root) {
 void BuildCoin(engine::GameObject& root) {
     Rect(&root)->sizeDelta = {4.0f, 4.0f}; // drawn at scale 20
     auto* image = root.AddComponent<engine::ui::Image>();
-    image->color = {1.0f, 0.8f, 0.1f, 1.0f};
+    UiArt::Show(image, "coin");
     image->raycastTarget = false;
 }
 } // namespace AwardItemTemplate

@@ -83,7 +83,9 @@ AwardSliderImg* AwardSlider::AddPoint(engine::Transform* parent, const std::shar
     image->raycastTarget = false;
     image->sprite = sprite;
     engine::GameObject* light = engine::ui::CreateUI("light", go->transform());
-    light->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    auto* glow = light->AddComponent<engine::ui::Image>();
+    glow->raycastTarget = false;
+    glow->sprite = pointLight;
     Rect(light->transform())->sizeDelta = size;
     light->SetActive(childShown);
     return go->AddComponent<AwardSliderImg>();

@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::ui::RectTransform> my_Rt;
     float pointWid = 57, awardWid = 99, awardHeight = 105;
     std::shared_ptr<engine::Texture2D> lineYes, lineNo, awardYes, awardNo, awardLast, awardLastNoLight;
+    // The glow over a collected point.
+    std::shared_ptr<engine::Texture2D> pointLight;
     engine::Ref<engine::ui::RectTransform> parentAlready;
 
     void Awake() override;

@@ -31,6 +31,7 @@
 #include "results/ResultMusic.h"
 #include "results/ResultRoleModel.h"
 #include "results/ResultRoleView.h"
+#include "foundation/UiArt.h"
 
 namespace {
 using engine::GameObject;
@@ -82,7 +83,7 @@ engine::ui::Text* Label(const char* name, Transform* parent, const std::string& 
 engine::ui::Button* MakeButton(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, glm::vec4 color) {
     GameObject* go = Node(name, parent, pos, size);
     auto* button = go->AddComponent<engine::ui::Button>();
-    button->targetGraphic = Picture(go, color, true);
+    button->targetGraphic = UiArt::Show(Picture(go, color, true), "round");
     return button;
 }
 
@@ -91,11 +92,11 @@ void BuildScores(GameResultScene* scene, Transform* canvas) {
     scene->scoreTrans.push_back(Rect(row));
     scene->score = Label("score", row->transform(), "0", 72, {0, 0});
     GameObject* best = Node("newBest", row->transform(), {300, 40}, {160, 60});
-    Picture(best, kAccent);
+    UiArt::Show(Picture(best, kAccent), "round");
     best->SetActive(false);
     scene->newBest = best;
     GameObject* bestImg = Node("newBestImg", row->transform(), {300, -20}, {160, 40});
-    Picture(bestImg, kAccent);
+    UiArt::Show(Picture(bestImg, kAccent), "round");
     bestImg->SetActive(false);
     scene->newBestImg = bestImg;
 
@@ -105,7 +106,7 @@ void BuildScores(GameResultScene* scene, Transform* canvas) {
         Rect(holder)->anchorMin = Rect(holder)->anchorMax = {0.5f, 1.0f};
         scene->starTs.push_back(Rect(holder));
         GameObject* star = Node("star", holder->transform(), {0, -250}, {120, 120});
-        scene->stars.push_back(Picture(star, GameResultScene::kStarUnlit));
+        scene->stars.push_back(UiArt::Show(Picture(star, GameResultScene::kStarUnlit), "star_white"));
     }
     GameObject* money = Node("money", canvas, {0, scene->moneyY}, {400, 90});
     Rect(money)->anchorMin = Rect(money)->anchorMax = {0.5f, 1.0f};
@@ -133,7 +134,7 @@ engine::ui::Text* Marquee(const char* viewName, const char* name, Transform* par
 
 void BuildCard(GameResultScene* scene, Transform* canvas) {
     GameObject* cd = Node("CD", canvas, {scene->CDX, 80}, {900, 260});
-    Picture(cd, kCard);
+    UiArt::Show(Picture(cd, kCard), "panel");
     scene->CD = Rect(cd);
     auto* card = cd->AddComponent<ResultMusic>();
     scene->resultMusic = card;
@@ -145,16 +146,19 @@ void BuildCard(GameResultScene* scene, Transform* canvas) {
     scene->singerName = Marquee("singerNameView", "singerName", cd->transform(), 32, {20, -10}, {420, 60},
                                 scene->rollingTextSingerName);
     card->level = Label("level", cd->transform(), "", 32, {20, -70}, {200, 50});
-    card->play = MakeButton("play", cd->transform(), {330, 0}, {110, 110}, kAccent);
-    card->pause = MakeButton("pause", cd->transform(), {330, 0}, {110, 110}, kGrey);
-    card->setLove = MakeButton("setLove", cd->transform(), {200, 80}, {80, 80}, kGrey);
+    card->play = MakeButton("play", cd->transform(), {330, 0}, {110, 110}, glm::vec4(1.0f));
+    UiArt::Show(static_cast<engine::ui::Image*>(card->play->targetGraphic.get()), "play");
+    card->pause = MakeButton("pause", cd->transform(), {330, 0}, {110, 110}, kAccent);
+    UiArt::Show(static_cast<engine::ui::Image*>(card->pause->targetGraphic.get()), "pause");
+    card->setLove = MakeButton("setLove", cd->transform(), {200, 80}, {80, 80}, glm::vec4(1.0f));
+    UiArt::Show(static_cast<engine::ui::Image*>(card->setLove->targetGraphic.get()), "heart_line");
     card->love = card->setLove->gameObject()->GetComponent<engine::ui::Image>();
 }
 
 void BuildButtons(GameResultScene* scene, Transform* canvas) {
     GameObject* glow = Node("nextBG", canvas, {0, scene->nextTY_WAI}, {460, 150});
     auto* light = glow->AddComponent<MonoGameResultNextButtonLightEffect>();
-    light->image = Picture(glow, {1.0f, 0.9f, 0.5f, 0.6f});
+    light->image = UiArt::Show(Picture(glow, {1.0f, 0.9f, 0.5f, 0.6f}), "round");
     scene->nextBGT = Rect(glow);
     scene->nextLight = light;
     engine::ui::Button* next = MakeButton("next", canvas, {0, scene->nextTY_WAI}, {460, 150}, kAccent);
@@ -168,11 +172,18 @@ void BuildButtons(GameResultScene* scene, Transform* canvas) {
 void BuildGiftBar(GameResultScene* scene, Transform* canvas) {
     GameObject* frame = Node("AwardFrame", canvas, {0, -300}, {760, 140});
     Rect(frame)->SetLocalScale({1.0f, 0.0f, 1.0f});
-    Picture(frame, kCard);
+    UiArt::Show(Picture(frame, kCard), "panel");
     GameObject* bar = Node("AwardSlider", frame->transform(), {0, 0}, {660, 60});
     Rect(bar)->pivot = {0.5f, 0.5f};
     GameObject* already = Node("parentAlready", bar->transform(), {0, 0}, {660, 60});
     auto* slider = bar->AddComponent<AwardSlider>();
+    slider->lineYes = UiArt::Get("line_on");
+    slider->lineNo = UiArt::Get("line_off");
+    slider->awardYes = UiArt::Get("point_on");
+    slider->awardNo = UiArt::Get("point_off");
+    slider->awardLast = UiArt::Get("gift");
+    slider->awardLastNoLight = UiArt::Get("gift_off");
+    slider->pointLight = engine::Texture2D::Load("RunArt/glint");
     slider->parentAlready = Rect(already);
     scene->award_slider = slider;
 
@@ -210,7 +221,7 @@ void BuildChest(GameResultScene* scene, Transform* canvas, engine::ui::Canvas* c
     money->canvas_g = moneyGroup;
     money->canvas = cv;
     GameObject* coinGo = Node("COIN", moneyGo->transform(), {-110, 0}, {70, 70});
-    Picture(coinGo, {1.0f, 0.8f, 0.1f, 1.0f});
+    UiArt::Show(Picture(coinGo, glm::vec4(1.0f)), "coin");
     money->COIN = Rect(coinGo);
     panel->coinText = Label("coinNum", moneyGo->transform(), "", 44, {50, 0}, {220, 90});
     panel->maneyPar = money;

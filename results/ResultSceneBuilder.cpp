@@ -39,6 +39,7 @@
 #include "results/ResultScene.h"
 #include "results/ResultScoreAnim.h"
 #include "results/StringPar.h"
+#include "foundation/UiArt.h"
 
 namespace {
 using engine::GameObject;
@@ -92,7 +93,7 @@ void BuildScorePanel(Transform* canvas, RManager* role) {
     score->musicName = Caption("musicName", p, "", 48, {-170, 250}, {620, 70});
     score->newScore = Caption("newScore", p, "0", 96, {-220, 140}, {400, 120});
     GameObject* badge = Node("newBest", p, {60, 180}, {150, 56});
-    Picture(badge, kAccent);
+    UiArt::Show(Picture(badge, kAccent), "round");
     Caption("Text", badge->transform(), "NEW", 36, {0, 0}, {150, 56}, kBack);
     badge->SetActive(false);
     score->newBest = badge;
@@ -105,7 +106,7 @@ void BuildScorePanel(Transform* canvas, RManager* role) {
     score->getCoin = Caption("getCoin", p, "+0", 44, {-150, -165}, {260, 56}, kAccent);
     for (int i = 0; i < 3; ++i) {
         GameObject* star = Node(("star" + std::to_string(i + 1)).c_str(), p, {-330.0f + 110.0f * i, -245}, {80, 80});
-        score->stars.push_back(Picture(star, GameResultScene::kStarUnlit));
+        score->stars.push_back(UiArt::Show(Picture(star, GameResultScene::kStarUnlit), "star_white"));
     }
     auto* slide = panel->AddComponent<ResultScoreAnim>();
     slide->rt = rt;
@@ -150,8 +151,8 @@ ResultMusicPar* BuildList(Transform* canvas, Transform* holder) {
     list->empty_parent = holder;
     list->musicItem = [](Transform* parent) { return LittleItemTemplate::Build(parent); };
     list->nanduStyle = {Solid({0.3f, 0.9f, 1.0f, 1}), Solid({1.0f, 0.7f, 0.0f, 1}), Solid({0.95f, 0.3f, 0.0f, 1})};
-    list->loveStyle = {Solid({1.0f, 0.3f, 0.45f, 1}), Solid(kGrey)};
-    list->starStyle = {Solid(kGrey), Solid(GameResultScene::kStarLit)};
+    list->loveStyle = {UiArt::Get("heart"), UiArt::Get("heart_line")};
+    list->starStyle = {UiArt::Get("star_off"), UiArt::Get("star")};
     auto choose = std::make_shared<engine::Material>();
     choose->name = "ResultList/choose";
     choose->color = {1.0f, 0.95f, 0.8f, 1.0f};

@@ -64,6 +64,30 @@ TEST_F(HallScreenTest, TheSongRowsStandInTheListAndTheSearchShowsItsMatches) {
     Shot("hall-search");
 }
 
+// The tab bar draws pictures: a tab not chosen is a dim sign on a dark
+// button, not a white block, and the chosen tab's icon is a sign in its
+// colour, not a square of it.
+TEST_F(HallScreenTest, TheTabBarShowsSignsNotBlocks) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    Step(static_cast<int>(MusicCenter::Instance()->SongIDs.size()) + 120);
+    Pixels hall = Shot("hall-tabs");
+    const Letterbox& box = renderer().letterbox();
+    const float ppu = box.PixelsPerUnit();
+    auto area = [&](glm::vec2 lo, glm::vec2 hi) {
+        return (static_cast<int>(hi.x * ppu) - static_cast<int>(lo.x * ppu)) *
+               (static_cast<int>(hi.y * ppu) - static_cast<int>(lo.y * ppu));
+    };
+    // The Shop tab, 340 x 180 at (0, -860) from the middle, inside its edges.
+    const glm::vec2 shopLo = C(-160, -940), shopHi = C(160, -780);
+    EXPECT_GT(hall.CountDiffering(box, shopLo, shopHi, {255, 255, 255}, 40), area(shopLo, shopHi) * 9 / 10);
+    // The Music tab's icon, 100 x 100 at (-360, -840).
+    const glm::vec2 iconLo = C(-410, -890), iconHi = C(-310, -790);
+    const int icon = area(iconLo, iconHi);
+    const int tinted = icon - hall.CountDiffering(box, iconLo, iconHi, {115, 217, 255}, 40);
+    EXPECT_GT(tinted, icon / 10);
+    EXPECT_LT(tinted, icon * 8 / 10);
+}
+
 // The hall's character wears the run's look: its parts get meshes once the
 // window dresses the scene, a cloth of another model type swaps the body
 // drawn and its colour, and it stands in the top third where the camera sees it.

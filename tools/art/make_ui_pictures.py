@@ -195,6 +195,18 @@ def star(lit, size=96):
     return picture(size, size, paint)
 
 
+def star_tinted(size=128):
+    # White, for a star lit by its image's colour: the result screens' badges
+    # go from slate to gold that way.
+    def paint(x, y, L):
+        c = size / 2
+        d = polygon(x, y, star_points(c, c + size * 0.03, size * 0.47, size * 0.2))
+        L.over(d, (0.62, 0.62, 0.62))
+        L.over(d + size * 0.05, mix(WHITE, (0.86, 0.86, 0.86), (y - c * 0.4) / size * 1.4))
+        L.over(max(d + size * 0.05, disc(x, y, c - size * 0.1, c - size * 0.12, size * 0.13)), WHITE, 0.7)
+    return picture(size, size, paint)
+
+
 def heart_picture(style, size=80):
     def paint(x, y, L):
         c = size / 2
@@ -358,6 +370,50 @@ def slider_knob(size=64):
     return picture(size, size, paint)
 
 
+def line(colour, w=32, h=12):
+    # A segment of the gift bar, rounded across, filled from the left.
+    def paint(x, y, L):
+        v = abs(y - h / 2) / (h / 2)
+        L.over(-1, mix(colour, WHITE, 0.25 * (1 - v)), clamp01((1 - v) * 3))
+    return picture(w, h, paint)
+
+
+def point(lit, size=64):
+    # A win on the gift bar: a gold dot when collected, a slate one to come.
+    def paint(x, y, L):
+        c = size / 2
+        d = disc(x, y, c, c, c * 0.62)
+        if lit:
+            L.over(d, GOLD_DARK)
+            L.over(d + 4, mix(GOLD_LIGHT, GOLD, y / size))
+            L.over(disc(x, y, c - size * 0.08, c - size * 0.1, size * 0.08), WHITE, 0.8)
+        else:
+            L.over(d, SLATE)
+            L.over(d + 5, NIGHT, 0.9)
+    return picture(size, size, paint)
+
+
+def gift(lit, w=100, h=106):
+    # The gift at the bar's end: a box with a ribbon, gold once won.
+    body, dark = (GOLD, GOLD_DARK) if lit else (SLATE, rgb("#35385A"))
+    ribbon = rgb("#FF3D5E") if lit else rgb("#8A8DAA")
+
+    def paint(x, y, L):
+        lid = round_box(x, y, w / 2, h * 0.42, w * 0.44, h * 0.1, 5)
+        box = round_box(x, y, w / 2, h * 0.7, w * 0.37, h * 0.22, 6)
+        shape = min(lid, box)
+        L.over(shape, dark)
+        L.over(box + 3, body)
+        L.over(lid + 3, mix(body, WHITE, 0.25))
+        L.over(max(shape + 3, abs(x - w / 2) - w * 0.07), ribbon)
+        for side in (-1, 1):
+            bow = disc(x, y, w / 2 + side * w * 0.14, h * 0.24, w * 0.12)
+            L.over(max(bow, -(bow + w * 0.06)), ribbon)
+        if lit:
+            L.over(max(box + 3, disc(x, y, w * 0.3, h * 0.58, w * 0.08)), WHITE, 0.5)
+    return picture(w, h, paint)
+
+
 def card_back(w=96, h=128):
     # The face-down award card: a violet back with a gold rim and a diamond.
     violet, deep = rgb("#6A3FD9"), rgb("#2C1C6E")
@@ -378,6 +434,7 @@ def card_back(w=96, h=128):
 # --- The skin reveal: a ribbon banner for the name and a soft band of light.
 
 def banner(w=256, h=72):
+    # The ribbon over a new skin, three stars across it: the news without words.
     def paint(x, y, L):
         notch = 18
         # A ribbon with cut tails at both ends.
@@ -385,14 +442,19 @@ def banner(w=256, h=72):
         L.over(body, GOLD_DARK)
         L.over(body + 4, mix(GOLD_LIGHT, GOLD, y / h))
         L.over(max(body + 4, abs(y - 12) - 2), WHITE, 0.45)
+        for cx, r in ((w / 2, h * 0.36), (w / 2 - 56, h * 0.24), (w / 2 + 56, h * 0.24)):
+            d = polygon(x, y, star_points(cx, h / 2 + 1, r, r * 0.45))
+            L.over(d, GOLD_DARK)
+            L.over(d + 2, WHITE)
     return picture(w, h, paint)
 
 
-def light_band(w=32, h=128):
-    # White, so the band takes its image's colour: bright in the middle, gone at the edges.
+def light_band(w=64, h=64):
+    # White, so the band takes its image's colour: bright along its middle,
+    # gone at its edges and its ends.
     def paint(x, y, L):
-        v = (y - h / 2) / (h / 2)
-        L.over(-1, WHITE, 0.85 * math.exp(-(v / 0.45) ** 2))
+        u, v = (x - w / 2) / (w / 2), (y - h / 2) / (h / 2)
+        L.over(-1, WHITE, 0.85 * math.exp(-(v / 0.4) ** 2) * clamp01(1 - abs(u) ** 3))
     return picture(w, h, paint)
 
 
@@ -402,6 +464,7 @@ PICTURES = {
     "bar": bar(),
     "star": star(True),
     "star_off": star(False),
+    "star_white": star_tinted(),
     "heart": heart_picture("full"),
     "heart_line": heart_picture("line"),
     "gauge": gauge(),
@@ -420,6 +483,12 @@ PICTURES = {
     "icon_shop": tab_icon("shop"),
     "icon_set": tab_icon("set"),
     "knob": slider_knob(),
+    "line_on": line(GOLD),
+    "line_off": line(SLATE),
+    "point_on": point(True),
+    "point_off": point(False),
+    "gift": gift(True),
+    "gift_off": gift(False),
     "card_back": card_back(),
     "banner": banner(),
     "light_band": light_band(),
