@@ -95,6 +95,7 @@ TEST_F(HallScreenTest, TheCharacterIsDrawnAndChangesWithItsCloth) {
     RunLook::Register();
     ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
     Step(static_cast<int>(MusicCenter::Instance()->SongIDs.size()) + 120);
+    renderer().extras().clear();
     RunLook::Dress(renderer().extras());
     RoleHall* role = HallCNManager::Instance()->roleHall.get();
     ASSERT_NE(role, nullptr);
@@ -118,6 +119,7 @@ TEST_F(HallScreenTest, TheCharacterIsDrawnAndChangesWithItsCloth) {
         if (!seen.insert(row.ModelType).second) continue;
         role->ClothMatChange(row.Index);
         Step(1);
+        renderer().extras().clear();
         RunLook::Dress(renderer().extras());
         for (MeshRenderer* body : {role->clothDQ.get(), role->clothCK.get(), role->clothDK.get()})
             EXPECT_EQ(body->gameObject()->activeInHierarchy(), body->gameObject()->name() == row.ModelType);

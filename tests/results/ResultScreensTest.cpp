@@ -44,6 +44,7 @@ protected:
         ConfigCenter::Instance()->SetPlay_num(4); // no skin due at 5
         ASSERT_TRUE(SceneManager::LoadSceneNow("GameResult"));
         Step(60 * 2);
+        renderer().extras().clear();
         RunLook::Dress(renderer().extras());
     }
     static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }

@@ -103,6 +103,8 @@ void GlTest::SetUp() {
         if (std::getenv("BEATLANE_REQUIRE_DISPLAY")) FAIL() << "no OpenGL window: " << error_;
         GTEST_SKIP() << "no OpenGL window: " << error_;
     }
+    // The window outlives each test; the last test's effects are not this one's.
+    window_->renderer().extras().clear();
 }
 
 Pixels GlTest::Render(int width, int height) {
