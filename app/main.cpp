@@ -1,24 +1,20 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/HeadlessPace.h"
+#include "app/MusicFrameClock.h"
 #include "app/Window.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/MusicClock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "foundation/PlayerCenter.h"
-#include "foundation/SoundManager.h"
 #include "run/AutoPlayer.h"
 #include "run/ScoreManager.h"
 
@@ -85,15 +81,8 @@ int main(int argc, char** argv) {
         engine::Engine::hooks().draw = [w] { w->Draw(); };
         // While the song plays, game time follows its position, so blocks
         // stay on the beat whatever the frame rate does.
-        engine::Engine::hooks().realDelta = [w, clock = engine::MusicClock(), music = engine::Ref<engine::AudioSource>()]() mutable {
-            if (!music.get()) {
-                std::vector<SoundManager*> found = engine::FindObjectsOfType<SoundManager>();
-                if (!found.empty()) music = found.front()->_audioSource;
-            }
-            std::optional<double> position;
-            if (engine::AudioSource* source = music.get(); source && source->clip() && source->isPlaying())
-                position = source->time();
-            return clock.Next(w->FrameSeconds(), position);
+        engine::Engine::hooks().realDelta = [w, clock = MusicFrameClock()]() mutable {
+            return clock.Next(w->FrameSeconds());
         };
     }
 
