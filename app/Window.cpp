@@ -1,5 +1,6 @@
 #include "app/Window.h"
 #include "app/RunLook.h"
+#include "app/WindowPace.h"
 
 #include <SDL.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/debug/DebugOverlay.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/GlWindow.h"
@@ -35,7 +37,7 @@ struct Window::Impl {
     engine::GlWindow gl;
     engine::UiFrame frame;
     Uint64 last = 0;
-    Uint64 frameStart = 0;
+    WindowPace pace;
     int vSyncCount = 1;
     // Real fingers by SDL id -> the game's finger ids, the lowest free one
     // first (the mouse is finger 0 while no finger is down).
@@ -88,13 +90,13 @@ bool Window::Open(int width, int height, std::string& error) {
     engine::GlWindow::Options o;
     o.width = width;
     o.height = height;
-    impl_->vSyncCount = engine::QualitySettings::values().vSyncCount;
-    o.vsync = impl_->vSyncCount > 0;
     if (!impl_->gl.Open(o, error)) return false;
+    impl_->vSyncCount = engine::QualitySettings::values().vSyncCount;
+    impl_->gl.SetVsync(impl_->vSyncCount);
     RunLook::Register();
     // Typed characters arrive as composed UTF-8 (any script, any layout).
     SDL_StartTextInput();
-    impl_->last = impl_->frameStart = SDL_GetPerformanceCounter();
+    impl_->last = SDL_GetPerformanceCounter();
     return true;
 }
 
@@ -154,6 +156,7 @@ void Window::PollEvents() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Input::FeedFocus(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Input::FeedFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) impl_->gl.PublishScreen();
             break;
         default: break;
         }
@@ -181,16 +184,11 @@ void Window::WaitForNextFrame() {
     // The quality level may switch vsync at any time.
     if (q.vSyncCount != impl_->vSyncCount) {
         impl_->vSyncCount = q.vSyncCount;
-        impl_->gl.SetVsync(q.vSyncCount > 0);
+        impl_->gl.SetVsync(q.vSyncCount);
     }
-    // Without vsync (or with a driver that ignores it) the target frame
-    // rate, else 60 frames, paces the loop.
-    double target = q.targetFrameRate > 0 ? 1.0 / q.targetFrameRate : 1.0 / 60.0;
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 now = SDL_GetPerformanceCounter();
-    double spent = static_cast<double>(now - impl_->frameStart) / static_cast<double>(freq);
-    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
-    impl_->frameStart = SDL_GetPerformanceCounter();
+    double period = WindowPace::Period(q.targetFrameRate, q.vSyncCount, impl_->gl.swapInterval(),
+                                       engine::SystemInfo::screenRefreshRate());
+    WindowPace::WaitUntil(impl_->pace.Next(WindowPace::Clock::now(), period));
 }
 
 bool Window::SaveScreenshot(const std::string& path, std::string& error) {

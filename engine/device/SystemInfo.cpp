@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 constexpr int kReferenceWidth = 1080;
 constexpr int kReferenceHeight = 1920;
-constexpr int kDefaultRefreshRate = 60;
 
 int MachineMemoryMB() {
     long pages = sysconf(_SC_PHYS_PAGES);
@@ -53,7 +52,7 @@ int MachineProcessorMHz() {
 
 struct State {
     std::optional<int> memory, processor;
-    int width = kReferenceWidth, height = kReferenceHeight, refresh = kDefaultRefreshRate;
+    int width = kReferenceWidth, height = kReferenceHeight, refresh = SystemInfo::kDefaultRefreshRate;
 };
 State& state() {
     static State s;

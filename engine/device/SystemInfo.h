@@ -7,6 +7,7 @@ namespace engine {
 // window front end (which knows the display) can set them.
 class SystemInfo {
 public:
+    static constexpr int kDefaultRefreshRate = 60; // Hz, when nothing tells
     // Megabytes of physical memory.
     static int systemMemorySize();
     // The fastest core's top clock in MHz, 0 when the system does not say.

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
+#include "engine/device/SystemInfo.h"
+#include "engine/render/Letterbox.h"
+
 #include <string>
 
 namespace engine {
@@ -12,6 +17,7 @@ struct GlWindow::Impl {
     std::unique_ptr<GlRenderer> renderer = std::make_unique<GlRenderer>();
     bool shown = false;
     bool videoStarted = false;
+    int swapInterval = 0; // blanks per frame in effect
 };
 
 GlWindow::GlWindow() : impl_(std::make_unique<Impl>()) {}
@@ -54,7 +60,8 @@ bool GlWindow::Open(const Options& o, std::string& error) {
     impl_->context = SDL_GL_CreateContext(impl_->window);
     if (!impl_->context) return fail("cannot make an OpenGL 3.3 context");
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
-    SetVsync(o.vsync);
+    SetVsync(o.vsync ? 1 : 0);
+    PublishScreen();
     impl_->shown = o.hidden; // a hidden window stays hidden
     return impl_->renderer->Init(error);
 }
@@ -85,11 +92,37 @@ bool GlWindow::fullscreen() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void GlWindow::SetVsync(bool on) {
-    // Adaptive sync first where the driver has it; a driver without vsync
-    // leaves pacing to the frame loop.
-    if (!on) SDL_GL_SetSwapInterval(0);
-    else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+int GlWindow::ChooseSwapInterval(int count, const std::function<bool(int)>& trySet) {
+    for (int n = count; n >= 1; --n)
+        for (int interval : {-n, n})
+            if (trySet(interval)) return interval;
+    trySet(0);
+    return 0;
+}
+
+int GlWindow::SetVsync(int count) {
+    // A driver that syncs no swaps leaves pacing to the frame loop.
+    int set = ChooseSwapInterval(count, [](int interval) { return SDL_GL_SetSwapInterval(interval) == 0; });
+    impl_->swapInterval = std::abs(set);
+    return impl_->swapInterval;
+}
+
+int GlWindow::swapInterval() const { return impl_->swapInterval; }
+
+int GlWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
+void GlWindow::PublishScreen() const {
+    // The game lays out and steers on the letterboxed canvas, in its units,
+    // whatever the window's pixels: that is its screen.
+    int rate = refreshRate();
+    SystemInfo::SetScreen(static_cast<int>(Letterbox::kReferenceCanvas.x),
+                          static_cast<int>(Letterbox::kReferenceCanvas.y),
+                          rate > 0 ? rate : SystemInfo::kDefaultRefreshRate);
 }
 
 void GlWindow::Resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
         int width = 540, height = 960; // points
         bool hidden = false;           // shown by the first Present
         bool resizable = true;
-        bool vsync = true;
+        bool vsync = true; // one frame per vertical blank
     };
 
     GlWindow();
@@ -39,7 +40,23 @@ public:
 
     void ToggleFullscreen();
     bool fullscreen() const;
-    void SetVsync(bool on);
+    // Syncs buffer swaps to `count` vertical blanks per frame (0: none), or
+    // the nearest fewer the driver allows. Returns the blanks per frame in
+    // effect, 0 when the driver syncs none (the frame loop paces then).
+    int SetVsync(int count);
+    int swapInterval() const;
+    // The refresh rate of the window's display in Hz, 0 when it does not say.
+    int refreshRate() const;
+    // Tells SystemInfo about the screen: the canvas the game draws on and
+    // the display's refresh rate (SystemInfo's default when it does not say).
+    // Open does it; call it again when the window moves to another display.
+    void PublishScreen() const;
+
+    // The choice SetVsync makes, given how the driver answers a swap
+    // interval (negative: adaptive, it tears rather than waits when a frame
+    // is late): adaptive first, then the plain interval, then fewer blanks.
+    // Returns the interval set (negative when adaptive), 0 when none took.
+    static int ChooseSwapInterval(int count, const std::function<bool(int)>& trySet);
     void Resize(int width, int height); // points
 
     glm::ivec2 drawableSize() const;

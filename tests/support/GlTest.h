@@ -45,6 +45,7 @@ protected:
     // The live scene drawn off screen at this size.
     Pixels Render(int width = 540, int height = 960);
     engine::GlRenderer& renderer() { return window_->renderer(); }
+    engine::GlWindow& window() { return *window_; }
 
 private:
     static engine::GlWindow* window_;
