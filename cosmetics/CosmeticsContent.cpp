@@ -44,25 +44,25 @@ constexpr glm::vec2 kBeamSize{900.0f, 160.0f};
 ui::Text* BuildCard(GameObject& root, SkinItem& card, bool hearts) {
     Transform* t = root.transform();
     Rect(&root)->sizeDelta = kCardSize;
-    root.AddComponent<ui::Image>()->color = {0.16f, 0.18f, 0.28f, 1.0f};
-    ui::Image* glow = Picture("img", t, {0, 0}, kCardSize + glm::vec2(16.0f));
+    UiArt::Show(root.AddComponent<ui::Image>(), "round")->color = {0.16f, 0.18f, 0.28f, 1.0f};
+    ui::Image* glow = UiArt::Show(Picture("img", t, {0, 0}, kCardSize + glm::vec2(16.0f)), "round");
     glow->color = {1.0f, 0.82f, 0.3f, 0.45f};
     glow->gameObject()->SetActive(false);
     Picture("icon", t, {0, 20}, {150, 150});
     // The items-to-come card shows its "wait" picture (on "icon") under a
     // light veil, not a blank square over it.
-    ui::Image* wait = Picture("wait", t, {0, 0}, kCardSize);
+    ui::Image* wait = UiArt::Show(Picture("wait", t, {0, 0}, kCardSize), "round");
     wait->color = {0.05f, 0.05f, 0.1f, 0.35f};
     wait->gameObject()->SetActive(false);
     card.level_img = Picture("levelicon", t, {-70, 100}, {48, 48});
-    Picture(hearts ? "hpimg" : "scoreimg", t, {-40, -95}, {36, 36});
+    UiArt::Show(Picture(hearts ? "hpimg" : "scoreimg", t, {-40, -95}, {36, 36}), hearts ? "heart" : "star");
     ui::Text* bonus = Words(hearts ? "hpAddNum" : "scoreAddNum", t, {20, -95}, {110, 40}, 26);
     GameObject* marker = Node("hot_new", t, {70, 100}, {64, 32});
-    marker->AddComponent<ui::Image>()->raycastTarget = false;
+    UiArt::Show(marker->AddComponent<ui::Image>(), "round")->raycastTarget = false;
     card.hot_new = marker;
     card.hot_new_Text = Words("Text", marker->transform(), {0, 0}, {64, 32}, 18);
     // The lock lies over everything, without catching the card's touches.
-    Picture("lock", t, {0, 0}, kCardSize)->color = {0.0f, 0.0f, 0.0f, 0.55f};
+    UiArt::Show(Picture("lock", t, {0, 0}, kCardSize), "round")->color = {0.0f, 0.0f, 0.0f, 0.55f};
     return bonus;
 }
 
@@ -103,7 +103,7 @@ void BuildReveal(GameObject& root) {
     skinui::LabelButton("UseBtn", t, {0, -420}, {360, 120}, "Use", {0.2f, 0.75f, 0.35f, 1.0f});
 
     GameObject* close = Node("Close", t, {440, 820}, {110, 110});
-    close->AddComponent<ui::Image>()->color = {0.9f, 0.9f, 0.9f, 1.0f};
+    UiArt::Show(close->AddComponent<ui::Image>(), "round")->color = {0.9f, 0.9f, 0.9f, 1.0f};
     close->AddComponent<ui::Button>();
     Words("Text", close->transform(), {0, 0}, {110, 110}, 48)->text = "X";
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/SetCoinNum.h"
 #include "foundation/SetTextStr.h"
+#include "foundation/UiArt.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -53,17 +54,17 @@ struct BuffRow {
     const char* sub;
     const char* up;
     const char* down;
-    glm::vec4 mark;
+    const char* mark; // the bonus's sign
 };
 
 ShopBuffPar* BuildBuffPar(Transform* page) {
     GameObject* panel = Node("ShopBuffPar", page, kBuffPlace, kBuffSize);
-    panel->AddComponent<ui::Image>()->color = kPanel;
+    UiArt::Show(panel->AddComponent<ui::Image>(), "panel")->color = kPanel;
     auto* buff = panel->AddComponent<ShopBuffPar>();
     const BuffRow rows[] = {
-        {"hp", "hpSub", "hpaddimg", "hpsubimg", {0.95f, 0.3f, 0.35f, 1.0f}},
-        {"score", "scoreSub", "scoreaddimg", "scoresubimg", {0.4f, 0.7f, 1.0f, 1.0f}},
-        {"coin", "coinSub", "coinaddimg", "coinsubimg", {1.0f, 0.85f, 0.25f, 1.0f}},
+        {"hp", "hpSub", "hpaddimg", "hpsubimg", "heart"},
+        {"score", "scoreSub", "scoreaddimg", "scoresubimg", "star"},
+        {"coin", "coinSub", "coinaddimg", "coinsubimg", "coin"},
     };
     engine::Ref<ui::Text>* totals[] = {&buff->hp, &buff->score, &buff->coin};
     engine::Ref<ui::Text>* subs[] = {&buff->hpSub, &buff->scoreSub, &buff->coinSub};
@@ -72,13 +73,13 @@ ShopBuffPar* BuildBuffPar(Transform* page) {
     Transform* t = panel->transform();
     for (int r = 0; r < 3; ++r) {
         const float y = 90.0f - 90.0f * static_cast<float>(r);
-        Picture("mark", t, {-170, y}, {44, 44})->color = rows[r].mark;
+        UiArt::Show(Picture("mark", t, {-170, y}, {44, 44}), rows[r].mark);
         *totals[r] = Words(rows[r].total, t, {-50, y}, {170, 70}, 40);
         ui::Text* sub = Words(rows[r].sub, t, {100, y}, {130, 70}, 30);
         *subs[r] = sub;
-        ui::Image* up = Picture(rows[r].up, t, {180, y}, {34, 34});
+        ui::Image* up = UiArt::Show(Picture(rows[r].up, t, {180, y}, {34, 34}), "arrow_up");
         up->color = {0.3f, 0.9f, 0.4f, 1.0f};
-        ui::Image* down = Picture(rows[r].down, t, {180, y}, {34, 34});
+        ui::Image* down = UiArt::Show(Picture(rows[r].down, t, {180, y}, {34, 34}), "arrow_down");
         down->color = {0.95f, 0.35f, 0.3f, 1.0f};
         up->gameObject()->SetActive(false);
         down->gameObject()->SetActive(false);
@@ -107,13 +108,13 @@ void BuildShopContent(Transform& page) {
     page.gameObject()->AddComponent<ShopShow>();
     ShopBuffPar* buff = BuildBuffPar(p);
     GameObject* wallet = Node("Wallet", p, kWalletPlace, {420, 90});
-    Picture("Coin", wallet->transform(), {-170, 0}, {60, 60})->color = {1.0f, 0.85f, 0.25f, 1.0f};
+    UiArt::Show(Picture("Coin", wallet->transform(), {-170, 0}, {60, 60}), "coin");
     ui::Text* coins = Words("CoinNum", wallet->transform(), {20, 0}, {300, 80}, 44);
     coins->alignment = ui::TextAnchor::MiddleLeft;
     coins->gameObject()->AddComponent<SetCoinNum>()->m_Content = engine::Ref<ui::Text>(coins);
 
     GameObject* name = Node("desc", p, kNamePlace, {640, 100});
-    name->AddComponent<ui::Image>()->color = kPanel;
+    UiArt::Show(name->AddComponent<ui::Image>(), "panel")->color = kPanel;
     ui::Text* nameText = Words("Text", name->transform(), {0, 0}, {640, 100}, 46);
     buff->desc = engine::Ref<ui::RectTransform>(skinui::Rect(name));
 
@@ -130,11 +131,11 @@ void BuildShopContent(Transform& page) {
     GameObject* ad = RowButton("AD", r, "AD", {0.95f, 0.6f, 0.1f, 1.0f});
     GameObject* coin = RowButton("COIN", r, nullptr, {0.95f, 0.8f, 0.2f, 1.0f});
     GameObject* inUse = Node("isUse", r, {0, 0}, kRowButton);
-    inUse->AddComponent<ui::Image>()->color = {0.5f, 0.5f, 0.5f, 1.0f};
+    UiArt::Show(inUse->AddComponent<ui::Image>(), "round")->color = {0.5f, 0.5f, 0.5f, 1.0f};
     Words("Text", inUse->transform(), {0, 0}, kRowButton, 36)->gameObject()->AddComponent<SetTextStr>()->Key = "InUse";
     inUse->SetActive(false);
     GameObject* play = Node("isplay", r, {0, 0}, kRowButton);
-    play->AddComponent<ui::Image>()->color = {0.35f, 0.35f, 0.55f, 1.0f};
+    UiArt::Show(play->AddComponent<ui::Image>(), "round")->color = {0.35f, 0.35f, 0.55f, 1.0f};
     Words("Text", play->transform(), {0, 0}, kRowButton, 36);
     play->SetActive(false);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/SetTextStr.h"
 #include "foundation/SoundButtonTool.h"
+#include "foundation/UiArt.h"
 
 namespace ui = engine::ui;
 
@@ -38,7 +39,7 @@ ui::Text* Words(const char* name, engine::Transform* parent, glm::vec2 pos, glm:
 engine::GameObject* LabelButton(const char* name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,
                                 const char* key, glm::vec4 color) {
     engine::GameObject* go = Node(name, parent, pos, size);
-    go->AddComponent<ui::Image>()->color = color;
+    UiArt::Show(go->AddComponent<ui::Image>(), "round")->color = color;
     go->AddComponent<ui::Button>();
     go->AddComponent<SoundButtonTool>();
     ui::Text* label = Words("Text", go->transform(), {0, 0}, size, 36);

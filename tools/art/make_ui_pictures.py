@@ -358,17 +358,19 @@ def tab_icon(kind, size=100):
     return picture(size, size, paint)
 
 
-# --- The result screens' slider and the award card.
-
-def slider_knob(size=64):
+def arrow(way, size=48):
+    # An arrow, white (its image tints it): a bonus going up or down.
     def paint(x, y, L):
         c = size / 2
-        d = disc(x, y, c, c, c - 1)
-        L.over(d, GOLD_DARK)
-        L.over(d + 4, mix(GOLD_LIGHT, GOLD, y / size))
-        L.over(disc(x, y, c, c, size * 0.12), WHITE, 0.9)
+        # Drawn pointing up in (u, v), flipped for down.
+        u, v = (x, y) if way == "up" else (x, size - y)
+        head = polygon(u, v, [(c, c - size * 0.4), (c + size * 0.36, c - size * 0.02), (c - size * 0.36, c - size * 0.02)])
+        shaft = round_box(u, v, c, c + size * 0.18, size * 0.12, size * 0.22, 2)
+        L.over(min(head, shaft), WHITE)
     return picture(size, size, paint)
 
+
+# --- The result screens' slider and the award card.
 
 def line(colour, w=32, h=12):
     # A segment of the gift bar, rounded across, filled from the left.
@@ -482,7 +484,8 @@ PICTURES = {
     "icon_music": tab_icon("music"),
     "icon_shop": tab_icon("shop"),
     "icon_set": tab_icon("set"),
-    "knob": slider_knob(),
+    "arrow_up": arrow("up"),
+    "arrow_down": arrow("down"),
     "line_on": line(GOLD),
     "line_off": line(SLATE),
     "point_on": point(True),
