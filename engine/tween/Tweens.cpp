@@ -93,8 +93,11 @@ struct RotatePlugin : detail::Plugin {
     }
 };
 
+// Shakes the local rotation (angles) or the local scale of a transform.
 struct ShakePlugin : detail::Plugin {
+    enum class Of { Rotation, Scale };
     Ref<Transform> ref;
+    Of of;
     float duration;
     glm::vec3 strength;
     int vibrato;
@@ -103,10 +106,10 @@ struct ShakePlugin : detail::Plugin {
     glm::vec3 start{0.0f};
     std::vector<glm::vec3> offsets; // the swings, then back to 0
 
-    ShakePlugin(Transform* t, float d, glm::vec3 s, int v, float r, bool f)
-        : ref(t), duration(d), strength(s), vibrato(v), randomness(r), fadeOut(f) {}
+    ShakePlugin(Transform* t, Of what, float d, glm::vec3 s, int v, float r, bool f)
+        : ref(t), of(what), duration(d), strength(s), vibrato(v), randomness(r), fadeOut(f) {}
     void Capture(bool) override {
-        if (Transform* t = ref.get()) start = t->localEulerAngles();
+        if (Transform* t = ref.get()) start = of == Of::Scale ? t->localScale() : t->localEulerAngles();
         int swings = std::max(2, static_cast<int>(std::round(vibrato * duration)));
         float spread = std::clamp(randomness, 0.0f, 180.0f) / 180.0f;
         offsets.clear();
@@ -126,7 +129,11 @@ struct ShakePlugin : detail::Plugin {
         float at = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(offsets.size() - 1);
         std::size_t i = std::min(static_cast<std::size_t>(at), offsets.size() - 2);
         float f = at - static_cast<float>(i);
-        t->SetLocalEulerAngles(start + offsets[i] + (offsets[i + 1] - offsets[i]) * f);
+        const glm::vec3 v = start + offsets[i] + (offsets[i + 1] - offsets[i]) * f;
+        if (of == Of::Scale)
+            t->SetLocalScale(v);
+        else
+            t->SetLocalEulerAngles(v);
     }
 };
 
@@ -215,8 +222,16 @@ Tween Rotate(Transform* t, glm::vec3 endEuler, float duration, RotateMode mode) 
 
 Tween ShakeRotation(Transform* t, float duration, glm::vec3 strength, int vibrato, float randomness, bool fadeOut) {
     if (!t) return {};
-    return detail::Make(std::make_unique<ShakePlugin>(t, duration, strength, vibrato, randomness, fadeOut), duration,
-                        t, Ease::Linear);
+    return detail::Make(std::make_unique<ShakePlugin>(t, ShakePlugin::Of::Rotation, duration, strength, vibrato,
+                                                      randomness, fadeOut),
+                        duration, t, Ease::Linear);
+}
+
+Tween ShakeScale(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+    if (!t) return {};
+    return detail::Make(std::make_unique<ShakePlugin>(t, ShakePlugin::Of::Scale, duration, glm::vec3(strength), vibrato,
+                                                      randomness, fadeOut),
+                        duration, t, Ease::Linear);
 }
 
 Tween AnchorPos(ui::RectTransform* rt, glm::vec2 end, float duration) {

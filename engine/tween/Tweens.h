@@ -68,6 +68,9 @@ Tween Rotate(Transform* t, glm::vec3 endEuler, float duration, RotateMode mode =
 // duration when fadeOut is set.
 Tween ShakeRotation(Transform* t, float duration, glm::vec3 strength, int vibrato = 10, float randomness = 90,
                     bool fadeOut = true);
+// The same for the local scale, each axis by up to strength.
+Tween ShakeScale(Transform* t, float duration, float strength, int vibrato = 10, float randomness = 90,
+                 bool fadeOut = true);
 
 Tween AnchorPos(ui::RectTransform* rt, glm::vec2 end, float duration);
 Tween AnchorPosX(ui::RectTransform* rt, float end, float duration);

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "run/GlowControl.h"
 #include "run/MapCreate.h"
+#include "run/SVtest.h"
 #include "run/ScreeVibration.h"
 #include "run/far.h"
 #include "tests/run/RunFixture.h"
@@ -137,4 +138,27 @@ TEST_F(SceneryTest, TheIntroKeepsTheCharacterAndTheRoadAheadInView) {
     } while (!Player().isGame && ++frames < 120);
     EXPECT_TRUE(Player().isGame);
     EXPECT_GT(frames, 50);
+}
+
+// The shake trial's button: its settings go into the camera's shake, here a
+// fixed amplitude over three slow cycles, and the shake then stops itself.
+TEST_F(SceneryTest, TheShakeTrialShakesTheCameraWithItsSettings) {
+    ScreeVibration* shake = GameScriptNodeManager::Instance()->screeVibration.get();
+    Transform* camera = shake->transform();
+    const float rest = camera->localEulerAngles().x;
+    auto* trial = GameObject::Create("SVtest")->AddComponent<SVtest>();
+    trial->sv = shake;
+    trial->JIAODU = {0.1f, 0.0f, 0.0f};
+    trial->ZHOUQI = 0.2f;
+    trial->CISHU = 3;
+    trial->BtnCB();
+    float lastCycle = 0.0f;
+    for (int i = 0; i < 36 && shake->enabled(); ++i) {
+        Step(1);
+        if (shake->curCycle == 2) lastCycle = std::max(lastCycle, std::fabs(camera->localEulerAngles().x - rest));
+    }
+    EXPECT_NEAR(lastCycle, 0.1f, 0.01f); // not faded to a third
+    Step(3);
+    EXPECT_FALSE(shake->enabled());
+    EXPECT_NEAR(camera->localEulerAngles().x, rest, 1e-4f);
 }
