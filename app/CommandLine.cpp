@@ -26,6 +26,9 @@ const char* CommandLine::Usage() {
            "  --frames N           stop after N frames\n"
            "  --until-scene NAME   exit 0 once scene NAME has loaded (3 if the frames run out first)\n"
            "  --autoplay           let the automatic player play the runs (prints each run's figures)\n"
+           "  --autoplay-bombs     the same, running into every bomb it can reach\n"
+           "  --fixed-step         step game time in the window as headless runs do, so a frame\n"
+           "                       number always shows the same moment (for screenshots)\n"
            "  --window-size WxH    open the window this many points wide and high (540x960)\n"
            "  --screenshot FILE    save the window's last frame as a PNG when the game ends\n";
 }
@@ -70,6 +73,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             c.frames = static_cast<long>(n);
         } else if (arg == "--autoplay") {
             c.autoplay = true;
+        } else if (arg == "--autoplay-bombs") {
+            c.autoplay = c.autoplayBombs = true;
+        } else if (arg == "--fixed-step") {
+            c.fixedStep = true;
         } else if (arg == "--until-scene") {
             if (!value(c.untilScene)) return c;
         } else if (arg == "--screenshot") {

@@ -9,6 +9,8 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    bool autoplayBombs = false; // the automatic player runs into the bombs
+    bool fixedStep = false;     // the window steps game time as headless runs do
     std::string dataDir;
     std::string packageDir;
     std::uint32_t seed = 0;

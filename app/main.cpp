@@ -80,14 +80,15 @@ int main(int argc, char** argv) {
         };
         engine::Engine::hooks().draw = [w] { w->Draw(); };
         // While the song plays, game time follows its position, so blocks
-        // stay on the beat whatever the frame rate does.
-        engine::Engine::hooks().realDelta = [w, clock = MusicFrameClock()]() mutable {
+        // stay on the beat whatever the frame rate does; with --fixed-step
+        // it keeps the fixed frame time.
+        if (!cl.fixedStep) engine::Engine::hooks().realDelta = [w, clock = MusicFrameClock()]() mutable {
             return clock.Next(w->FrameSeconds());
         };
     }
 
     RegisterGameContent();
-    if (cl.autoplay) AutoPlayer::Launch({});
+    if (cl.autoplay) AutoPlayer::Launch({.touchAllBombs = cl.autoplayBombs});
     int code = kExitOk;
     bool reached = false;
     auto checkScene = [&] { return !cl.untilScene.empty() && engine::SceneManager::ActiveSceneName() == cl.untilScene; };

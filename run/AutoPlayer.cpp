@@ -214,7 +214,7 @@ void AutoPlayer::PlayFrame() {
             if (!bb || bomb->isTrig || !bomb->gameObject()->activeInHierarchy()) continue;
             engine::Bounds b = bb->bounds();
             if (b.max.z < zLo || b.min.z > zHi) continue;
-            const bool wanted = MissedItem(RootPosition(bomb), true);
+            const bool wanted = options.touchAllBombs || MissedItem(RootPosition(bomb), true);
             window_.push_back({b.min.z, b.max.z, b.min.x, b.max.x, wanted ? kWantedBomb : kBombWeight});
         }
         for (std::size_t k = 0; k < parts.boards.size(); ++k) {

@@ -32,6 +32,9 @@ public:
         // leaves alone, and "bang" items whose bombs it runs into.
         std::set<int> missItems;
         std::set<int> touchBombItems;
+        // Runs into every bomb it can reach, as a careless player would (to
+        // see a run lost: the revive page, the start page's resume).
+        bool touchAllBombs = false;
         // The finish board to take, 0 (left) to 4 (right).
         int board = 2;
         // Presses the start hint again whenever the start page opens for a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the pictures in docs/screenshots: the game started in a window on a
-# virtual display (Xvfb, Mesa's software OpenGL), each picture from a fresh
-# data folder after a fixed number of frames.
+# virtual display (Xvfb, Mesa's software OpenGL), each picture after a fixed
+# number of frames of fixed game time (--fixed-step), so a picture shows the
+# same moment however fast the machine draws.
 #   tools/screenshots/make.sh [build-dir]     (default: build/default)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -10,26 +11,38 @@ out=docs/screenshots
 mkdir -p "$out"
 cmake --build "$build" --target beatlane >/dev/null
 
-shot() { # name frames [options...]
+# shot name frames [options...]; $data, when set, is copied as the start's
+# data folder, else the game starts on an empty one.
+shot() {
   local name=$1 frames=$2
   shift 2
-  local data
-  data=$(mktemp -d)
+  local dir
+  dir=$(mktemp -d)
+  if [ -n "${data:-}" ]; then cp -r "$data/." "$dir"; fi
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/app/beatlane" --data-dir "$data" --seed 1 --window-size 540x960 --frames "$frames" \
+    "$build/app/beatlane" --data-dir "$dir" --seed 1 --window-size 540x960 --fixed-step --frames "$frames" \
     --screenshot "$out/$name.png" "$@" >/dev/null 2>&1 || true
-  rm -rf "$data"
+  rm -rf "$dir"
   [ -s "$out/$name.png" ] && echo "$out/$name.png" || echo "no picture for $name" >&2
 }
 
 shot loading 8
 shot start-page 400
 shot run 1400 --autoplay
+# The coin rows and boards after the song's last block.
+shot finish 4000 --autoplay
 # The result screens, some seconds after an automatic run; the older one
 # chosen by the setting in a config folder of its own.
-shot result 10800 --autoplay
+shot result 4500 --autoplay
 older=$(mktemp -d)
 mkdir -p "$older/beatlane"
 echo '{"result_screen": "older"}' >"$older/beatlane/settings.json"
-XDG_CONFIG_HOME="$older" shot result-older 10800 --autoplay
+XDG_CONFIG_HOME="$older" shot result-older 4500 --autoplay
 rm -rf "$older"
+# The revive page: a second run (after one won headless, so that the play
+# count is 1) in which the automatic player runs into the bombs.
+data=$(mktemp -d)
+"$build/app/beatlane" --headless --data-dir "$data" --seed 1 --autoplay --until-scene GameResult >/dev/null 2>&1 || true
+shot revive 1500 --autoplay-bombs
+rm -rf "$data"
+unset data
