@@ -308,6 +308,8 @@ void Colour(Material& m) {
         m.color = FaceColor(f);
     } else if (int c = IndexAfter(m.name, "Cloth/"); c >= 0) {
         m.color = ClothColor(c);
+    } else {
+        RunScenery::Paint(m);
     }
 }
 

@@ -10,8 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Texture2D.h"
+#include "run/GameSceneLayout.h"
+#include "run/WinCheck.h"
 
 namespace {
 using engine::Mesh;
@@ -167,6 +171,45 @@ std::shared_ptr<Mesh> Apron() {
     return m;
 }
 
+// A bonus board: its multiplier's picture on a panel facing the runner,
+// held up on two posts. One material carries the picture; the posts take
+// the colour of its plain gold corner.
+std::shared_ptr<Mesh> Board() {
+    auto m = std::make_shared<Mesh>();
+    Add(*m, MeshBuilder::Quad({1.0f, 1.0f}), At({0.0f, 2.2f, -0.06f}));
+    const auto panel = m->vertices.size();
+    Add(*m, MeshBuilder::Box({1.1f, 1.1f, 0.1f}), At({0.0f, 2.2f, 0.0f}));
+    for (float s : {1.0f, -1.0f}) Add(*m, MeshBuilder::Box({0.08f, 1.7f, 0.08f}), At({s * 0.5f, 0.85f, 0.0f}));
+    for (auto i = panel; i < m->vertices.size(); ++i) m->vertices[i].uv = {0.02f, 0.02f};
+    return m;
+}
+
+// The finish: a glowing gate across the road at the finish line (in the
+// finish object's space) and a chequered band under it.
+std::shared_ptr<Mesh> FinishGate() {
+    auto m = std::make_shared<Mesh>();
+    const float z = GameSceneLayout::kFinishLineZ;
+    for (float s : {1.0f, -1.0f}) {
+        Add(*m, MeshBuilder::Box({0.4f, 5.0f, 0.4f}, kPost), At({s * 3.8f, 2.5f, z}));
+        Add(*m, MeshBuilder::Box({0.12f, 4.6f, 0.42f}, kPink), At({s * 3.6f, 2.5f, z}));
+    }
+    Add(*m, MeshBuilder::Box({8.0f, 0.5f, 0.4f}, kPost), At({0.0f, 5.1f, z}));
+    Add(*m, MeshBuilder::Box({7.6f, 0.12f, 0.42f}, kPink), At({0.0f, 4.9f, z}));
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < 2; ++j)
+            Add(*m, MeshBuilder::Box({0.4f, 0.02f, 0.4f}, (i + j) % 2 ? glm::vec4(1.6f, 1.6f, 1.6f, 1) : kPost),
+                At({-3.0f + 0.4f * static_cast<float>(i), 0.015f, z - 0.2f + 0.4f * static_cast<float>(j)}));
+    return m;
+}
+
+// Where the finish stretch begins (the trigger that fires the finish's
+// skill): a band of light across the road.
+std::shared_ptr<Mesh> StretchStart() {
+    auto m = std::make_shared<Mesh>();
+    for (float dz : {-0.4f, 0.4f}) Add(*m, MeshBuilder::Box({6.4f, 0.02f, 0.2f}, kBlue), At({0.0f, 0.015f, dz}));
+    return m;
+}
+
 int IndexAfter(const std::string& name, const std::string& prefix) {
     if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return -1;
     int n = 0;
@@ -183,6 +226,9 @@ void RunScenery::Register() {
     Mesh::Register("Meshes/Floor", Floor);
     Mesh::Register("Meshes/FarHills", FarHills);
     Mesh::Register("Meshes/Clouds", Clouds);
+    Mesh::Register("Meshes/Board", Board);
+    Mesh::Register("Meshes/FinishGate", FinishGate);
+    Mesh::Register("Meshes/StretchStart", StretchStart);
     Mesh::Register("Meshes/FloatCube", [] { return MeshBuilder::Box({0.6f, 0.6f, 0.6f}, {1.1f, 0.6f, 2.0f, 1}); });
 }
 
@@ -197,6 +243,15 @@ void RunScenery::Extras(std::vector<engine::SceneExtra>& out) {
     out.push_back({apron, plain, At({0.0f, 0.0f, -kApronLength}), glm::vec4(1.0f)});
 }
 
+bool RunScenery::Paint(engine::Material& material) {
+    // The boards' materials are named after their pictures.
+    if (material.name.rfind("Res/buff/", 0) != 0) return false;
+    material.mainTexture = engine::Texture2D::Load(material.name);
+    material.shader = engine::Material::Shader::Unlit;
+    material.SetFloat("_Glow", 0.15f);
+    return true;
+}
+
 std::string RunScenery::MeshOf(const engine::GameObject& go) {
     const std::string& name = go.name();
     const engine::Transform* parent = go.transform()->parent();
@@ -206,6 +261,9 @@ std::string RunScenery::MeshOf(const engine::GameObject& go) {
         return i >= 0 ? "Meshes/Segment" + std::to_string(i % kVariants) : "";
     }
     if (parentName == "SecondMapManager") return name == "floor1" || name == "floor2" ? "Meshes/Floor" : "";
+    if (go.GetComponent<CoinAddBS>()) return "Meshes/Board";
+    if (go.GetComponent<WinSkillUse>()) return "Meshes/StretchStart";
+    if (go.GetComponent<WinCheck>()) return "Meshes/FinishGate";
     if (parent) return "";
     if (name == "sky") return "Meshes/FarHills";
     if (name == "clouds") return "Meshes/Clouds";

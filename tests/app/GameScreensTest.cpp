@@ -18,7 +18,9 @@
 #include "foundation/EventCenter.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/HPPar.h"
+#include "run/GameSceneLayout.h"
 #include "run/Role.h"
+#include "run/WinCheck.h"
 #include "run/hpanimcallback.h"
 #include "tests/support/GlTest.h"
 
@@ -165,5 +167,36 @@ TEST_F(GameScreensTest, EachAnimationTheRunDrivesChangesTheCharactersPose) {
     float largest = 0;
     for (Transform* h : hearts) largest = std::max(largest, h->localScale().x);
     EXPECT_GT(largest, 1.2f) << "the lost heart swells";
+}
+
+// The finish stretch: each bonus board shows its multiplier's picture where
+// the camera puts it (a gold frame round the label).
+TEST_F(GameScreensTest, TheFinishBoardsShowTheirPictures) {
+    OpenStartPage();
+    Role::Instance()->PlayerS();
+    Step(70);
+    WinCheck* finish = FindObjectOfType<WinCheck>();
+    ASSERT_NE(finish, nullptr);
+    const float boardsAt = finish->transform()->position().z + GameSceneLayout::kBoardZ;
+    Role::Instance()->transform()->SetPosition({0.0f, 0.0f, boardsAt - 14.0f});
+    Role::Instance()->isTouch = false; // keep its lane, the middle one
+    Step(2);
+    for (ui::Canvas* canvas : FindObjectsOfType<ui::Canvas>())
+        if (canvas->sortingOrder >= 0) canvas->gameObject()->SetActive(false);
+    Pixels p = Shot("finish-boards");
+    const Letterbox& box = renderer().letterbox();
+    Camera* cam = Camera::main();
+    int shown = 0;
+    for (CoinAddBS* board : FindObjectsOfType<CoinAddBS>()) {
+        const glm::vec3 at = board->transform()->position();
+        if (at.z - cam->transform()->position().z > 40.0f) continue;
+        // The frame's top edge, just inside the picture.
+        glm::vec3 s = cam->WorldToScreenPoint(at + glm::vec3(0.0f, 2.2f + 0.47f, -0.07f));
+        glm::ivec4 c = p.AtCanvas(box, {s.x, s.y});
+        EXPECT_GT(c.r, 170) << at.x;
+        EXPECT_GT(c.r, c.b + 80) << at.x; // gold, not the night
+        ++shown;
+    }
+    EXPECT_GE(shown, 3);
 }
 } // namespace

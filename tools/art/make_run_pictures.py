@@ -1,5 +1,6 @@
 """Pictures of the run's backdrop: the night sky behind the road, the moon,
-its halo, the horizon's flashing band and the small travelling light. Soft
+its halo, the horizon's flashing band and the small travelling light; and
+the finish's bonus boards (data/Res/buff/). Soft
 shapes in the palette of docs/LOOK.md, RGBA, written with zlib and struct only.
 
     python3 tools/art/make_run_pictures.py          # writes data/RunArt/
@@ -104,6 +105,72 @@ PICTURES = {
 }
 
 
+# The finish's bonus boards: a gold-framed panel with its coin multiplier in
+# bold strokes, one picture per multiplier ("Res/buff/<m>", the paths the
+# finish gives its boards). The frame's corner is plain gold, which the
+# board's posts take as their colour.
+GOLD = (250, 192, 46)
+INK = (26, 26, 46)
+
+# Strokes of the few characters needed, in a unit box, y up.
+GLYPHS = {
+    "x": [[(0.1, 0.0), (0.9, 0.62)], [(0.1, 0.62), (0.9, 0.0)]],
+    "1": [[(0.28, 0.78), (0.55, 1.0), (0.55, 0.0)]],
+    "2": [[(0.12, 0.78), (0.3, 0.98), (0.7, 0.98), (0.88, 0.78), (0.86, 0.58), (0.14, 0.0), (0.9, 0.0)]],
+    "5": [[(0.86, 1.0), (0.2, 1.0), (0.15, 0.55), (0.62, 0.62), (0.88, 0.4), (0.82, 0.1), (0.55, 0.0), (0.12, 0.06)]],
+    ".": [[(0.6, 0.05), (0.6, 0.05)]],
+}
+ADVANCE = {"x": 0.95, ".": 0.75}
+
+
+def segment_distance(px, py, a, b):
+    ax, ay = a
+    bx, by = b
+    dx, dy = bx - ax, by - ay
+    length2 = dx * dx + dy * dy
+    t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / length2))
+    qx, qy = ax + dx * t - px, ay + dy * t - py
+    return math.sqrt(qx * qx + qy * qy)
+
+
+def label_strokes(text, height, left, bottom):
+    """The label's strokes in picture units (x right, y up)."""
+    strokes = []
+    x = left
+    for ch in text:
+        scale = height * (0.72 if ch == "x" else 1.0)
+        for line in GLYPHS[ch]:
+            strokes.append([(x + u * scale * 0.62, bottom + v * scale) for u, v in line])
+        x += ADVANCE.get(ch, 0.82) * height * 0.62 * 1.15
+    return strokes, x - left
+
+
+def board(multiplier):
+    text = "x" + multiplier
+    _, unit_width = label_strokes(text, 1.0, 0.0, 0.0)
+    height = min(0.42, 0.74 / unit_width)
+    width = unit_width * height
+    strokes, _ = label_strokes(text, height, 0.5 - width * 0.5 + 0.02, 0.5 - height * 0.5)
+    segments = [(a, b) for line in strokes for a, b in zip(line, line[1:] or line)]
+    thick = 0.13 * height
+
+    def pixel(x, y):
+        y = 1.0 - y  # rows run from the top
+        edge = min(x, y, 1 - x, 1 - y)
+        if edge < 0.07:
+            return GOLD + (255,)
+        d = min(segment_distance(x, y, a, b) for a, b in segments)
+        ink = smooth(thick + 0.012, thick - 0.012, d)
+        glow = 0.25 * smooth(0.3, 0.0, edge - 0.07)
+        base = mix(INK, GOLD, glow)
+        return mix(base, (255, 240, 200), ink) + (235,)
+
+    return 128, 128, pixel
+
+
+BOARDS = {m: board(m) for m in ("1", "1.5", "2", "2.5", "5")}
+
+
 def main():
     check = "--check" in sys.argv
     stale = []
@@ -111,6 +178,19 @@ def main():
     for name, (w, h, pixel) in PICTURES.items():
         data = png(w, h, pixel)
         path = os.path.join(OUT, name + ".png")
+        old = open(path, "rb").read() if os.path.exists(path) else None
+        if old == data:
+            continue
+        if check:
+            stale.append(path)
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+    boards = os.path.join(ROOT, "data", "Res", "buff")
+    os.makedirs(boards, exist_ok=True)
+    for name, (w, h, pixel) in BOARDS.items():
+        data = png(w, h, pixel)
+        path = os.path.join(boards, name + ".png")
         old = open(path, "rb").read() if os.path.exists(path) else None
         if old == data:
             continue
