@@ -174,29 +174,19 @@ BOARDS = {m: board(m) for m in ("1", "1.5", "2", "2.5", "5")}
 def main():
     check = "--check" in sys.argv
     stale = []
-    os.makedirs(OUT, exist_ok=True)
-    for name, (w, h, pixel) in PICTURES.items():
-        data = png(w, h, pixel)
-        path = os.path.join(OUT, name + ".png")
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old == data:
-            continue
-        if check:
-            stale.append(path)
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
     boards = os.path.join(ROOT, "data", "Res", "buff")
-    os.makedirs(boards, exist_ok=True)
-    for name, (w, h, pixel) in BOARDS.items():
+    pictures = [(os.path.join(OUT, name), p) for name, p in PICTURES.items()]
+    pictures += [(os.path.join(boards, name), p) for name, p in BOARDS.items()]
+    for base, (w, h, pixel) in pictures:
         data = png(w, h, pixel)
-        path = os.path.join(boards, name + ".png")
+        path = base + ".png"
         old = open(path, "rb").read() if os.path.exists(path) else None
         if old == data:
             continue
         if check:
             stale.append(path)
         else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as f:
                 f.write(data)
     if stale:
