@@ -30,14 +30,14 @@ shot loading 8
 shot start-page 400
 shot run 1400 --autoplay
 # The coin rows and boards after the song's last block.
-shot finish 4000 --autoplay
+shot finish 4180 --autoplay
 # The result screens, some seconds after an automatic run; the older one
 # chosen by the setting in a config folder of its own.
-shot result 4500 --autoplay
+shot result 4700 --autoplay
 older=$(mktemp -d)
 mkdir -p "$older/beatlane"
 echo '{"result_screen": "older"}' >"$older/beatlane/settings.json"
-XDG_CONFIG_HOME="$older" shot result-older 4500 --autoplay
+XDG_CONFIG_HOME="$older" shot result-older 4700 --autoplay
 rm -rf "$older"
 # The revive page: a second run (after one won headless, so that the play
 # count is 1) in which the automatic player runs into the bombs.
