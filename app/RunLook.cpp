@@ -227,6 +227,39 @@ std::shared_ptr<Mesh> Weapon(int i) {
     return m;
 }
 
+// A face's eye and mouth mark, as the shop's face picture draws it.
+struct FaceMark {
+    bool bar; // a turned bar, else an oval
+    float x, y, rx, ry, turn;
+};
+#include "app/SkinFaces.inc"
+
+// Head i: a ball at 1.58 wearing face row i's marks, carried from the
+// picture's disc onto the ball's front (+z once the character faces the
+// road) and laid flat on its surface, under a cap of hair.
+std::shared_ptr<Mesh> Head(int i) {
+    constexpr float kRadius = 0.24f, kPictureRadius = 0.42f;
+    const glm::vec3 centre{0, 1.58f, 0};
+    const glm::vec4 dark(0.1f, 0.1f, 0.15f, 1);
+    auto head = std::make_shared<Mesh>();
+    Add(*head, MeshBuilder::Sphere(kRadius, 12, 8), At(centre));
+    const auto& marks = kFaceMarks[static_cast<std::size_t>(i) % kFaceMarks.size()];
+    for (const FaceMark& mark : marks) {
+        const float k = kRadius / kPictureRadius;
+        const glm::vec2 p{(mark.x - 0.5f) * k, -(mark.y - 0.5f) * k};
+        const glm::vec3 normal{p.x / kRadius, p.y / kRadius, std::sqrt(std::max(0.0f, 1.0f - glm::dot(p, p) / (kRadius * kRadius)))};
+        // The picture turns clockwise with y down: about -z here.
+        const glm::mat4 where = At(centre + normal * (kRadius + 0.002f)) * glm::mat4_cast(glm::quat(glm::vec3(0, 0, 1), normal)) *
+                                glm::rotate(glm::mat4(1.0f), glm::radians(-mark.turn), {0, 0, 1});
+        if (mark.bar)
+            Add(*head, MeshBuilder::Box({2.0f * mark.rx * k, 2.0f * mark.ry * k, 0.02f}, dark), where);
+        else
+            Add(*head, MeshBuilder::Sphere(1.0f, 10, 6, dark), Scaled(where, {mark.rx * k, mark.ry * k, 0.012f}));
+    }
+    Add(*head, MeshBuilder::Box({0.4f, 0.1f, 0.4f}, glm::vec4(0.35f, 0.22f, 0.15f, 1)), At({0, 1.78f, -0.03f}));
+    return head;
+}
+
 // Arms and legs share the body's colour, darker; the head sits at 1.55.
 std::shared_ptr<Mesh> Body(char model) {
     auto m = std::make_shared<Mesh>();
@@ -289,6 +322,17 @@ const Look* KindOf(GameObject* go, std::string* kind) {
         (parentName == "roleWpPar" || (parentName == "weapons" && IsCharacter(parent->parent()))))
         return pick("weapon");
     return nullptr;
+}
+
+// A head wears the face its material names ("Face/<i>" or "Face/<i>lose").
+std::string HeadMesh(const engine::MeshRenderer* renderer) {
+    const int face = renderer && renderer->sharedMaterial ? IndexAfter(renderer->sharedMaterial->name, "Face/") : -1;
+    return "Meshes/Head" + std::to_string(face >= 0 ? face % kSkinRows : 0);
+}
+
+bool IsHead(GameObject* go) {
+    const std::string& name = go->name();
+    return (name == "tou" || name == "touNoDouble") && IsCharacter(go->transform()->parent());
 }
 
 // The run's named materials are plain until coloured here: block styles by
@@ -514,15 +558,7 @@ void RunLook::Register() {
         Add(*coin, MeshBuilder::Box({0.08f, 0.3f, 0.1f}, glm::vec4(1.6f)), At({0, 0.5f, 0}));
         return coin;
     });
-    Mesh::Register("Meshes/Head", [] {
-        auto head = std::make_shared<Mesh>();
-        Add(*head, MeshBuilder::Sphere(0.24f, 12, 8), At({0, 1.58f, 0}));
-        // Eyes on the front (+z once the character faces the road).
-        for (float s : {1.0f, -1.0f})
-            Add(*head, MeshBuilder::Sphere(0.035f, 6, 4, glm::vec4(0.1f, 0.1f, 0.15f, 1)), At({s * 0.08f, 1.62f, 0.215f}));
-        Add(*head, MeshBuilder::Box({0.4f, 0.1f, 0.4f}, glm::vec4(0.35f, 0.22f, 0.15f, 1)), At({0, 1.78f, -0.03f}));
-        return head;
-    });
+    Mesh::Register("Meshes/Head", [] { return Head(0); });
     Mesh::Register("Meshes/ClothDQ", [] { return Body('Q'); });
     Mesh::Register("Meshes/ClothCK", [] { return Body('C'); });
     Mesh::Register("Meshes/ClothDK", [] { return Body('K'); });
@@ -536,6 +572,7 @@ void RunLook::Register() {
     for (int i = 0; i < kSkinRows; ++i) {
         const std::string n = std::to_string(i);
         Mesh::Register("Meshes/Weapon" + n, [i] { return Weapon(i); });
+        Mesh::Register("Meshes/Head" + n, [i] { return Head(i); });
         // The skins' materials by the paths the result scene loads.
         auto plain = [](glm::vec4 color) {
             auto m = std::make_shared<Material>();
@@ -562,6 +599,9 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
         }
         if (auto* mr = dynamic_cast<engine::MeshRenderer*>(c)) {
             if (mr->sharedMaterial) Colour(*mr->sharedMaterial);
+            // The shop and the run change faces on the worn head.
+            if (!mr->meshPath().empty() && IsHead(mr->gameObject()) && mr->meshPath() != HeadMesh(mr))
+                mr->SetMesh(HeadMesh(mr));
             continue;
         }
         auto* t = dynamic_cast<engine::Transform*>(c);
@@ -581,6 +621,8 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
         if (kind == "weapon") {
             int i = IndexAfter(go->name(), "weapon");
             mesh = "Meshes/Weapon" + std::to_string(i >= 0 ? i % kSkinRows : 0);
+        } else if (kind == "head") {
+            mesh = HeadMesh(renderer);
         } else if (kind == "scenery") {
             mesh = RunScenery::MeshOf(*go);
         }

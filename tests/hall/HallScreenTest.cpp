@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "app/RunLook.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/tables/TableHelper.h"
 #include "hall/HallCNManager.h"
@@ -132,6 +134,69 @@ TEST_F(HallScreenTest, TheCharacterIsDrawnAndChangesWithItsCloth) {
         chests.push_back(chest);
     }
     EXPECT_GE(seen.size(), 2u);
+}
+
+// The head wears what the shop's face picture shows: sampled across the
+// front of the face, the drawn head is dark where its own picture has an eye
+// or a mouth and light where it has skin, and it matches its own picture
+// better than any other face's (faces sharing one eye shape would not).
+TEST_F(HallScreenTest, TheHeadWearsTheFaceItsShopPictureShows) {
+    RunLook::Register();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    Step(150);
+    RoleHall* role = HallCNManager::Instance()->roleHall.get();
+    ASSERT_NE(role, nullptr);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const Letterbox& box = renderer().letterbox();
+    const auto& faces = Norvane::Excel2Json::Export::TableHelper::AllTables().Face->Data;
+    ASSERT_GE(faces.size(), 2u);
+    std::vector<glm::vec2> points;
+    for (float y = 0.3f; y < 0.72f; y += 0.01f)
+        for (float x = 0.26f; x < 0.74f; x += 0.01f)
+            if (std::hypot(x - 0.5f, y - 0.5f) < 0.24f) points.emplace_back(x, y);
+    // Dark marks on a picture, at the points.
+    std::vector<std::vector<bool>> pictures;
+    for (const auto& row : faces) {
+        auto picture = Texture2D::Load("Res/faceImg/" + std::to_string(row.Index));
+        ASSERT_TRUE(picture);
+        std::vector<bool> marks;
+        for (glm::vec2 q : points) {
+            const std::uint32_t px = picture->GetPixel(static_cast<int>(q.x * picture->width()), static_cast<int>(q.y * picture->height()));
+            marks.push_back(((px >> 24) & 0xff) + ((px >> 16) & 0xff) + ((px >> 8) & 0xff) < 200);
+        }
+        pictures.push_back(marks);
+    }
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        role->FaceMatChange(faces[i].Index);
+        Step(1);
+        renderer().extras().clear();
+        RunLook::Dress(renderer().extras());
+        const Pixels p = Render(1080, 1920);
+        if (const char* dir = std::getenv("BEATLANE_SHOTS"))
+            p.SavePng(std::string(dir) + "/hall-face-" + std::to_string(faces[i].Index) + ".png");
+        MeshRenderer* head = role->faceDouble->gameObject()->activeSelf() ? role->faceDouble.get() : role->faceNoDouble.get();
+        // The picture's disc (radius 0.42) is the head's ball (radius 0.24
+        // at 1.58) seen from the front.
+        std::vector<bool> drawn;
+        for (glm::vec2 q : points) {
+            const glm::vec2 d = glm::vec2(q.x - 0.5f, 0.5f - q.y) * (0.24f / 0.42f);
+            const float z = std::sqrt(std::max(0.0f, 0.24f * 0.24f - glm::dot(d, d)));
+            const glm::vec3 s = cam->WorldToScreenPoint(head->transform()->LocalToWorldMatrix() * glm::vec4(d.x, 1.58f + d.y, z, 1.0f));
+            const glm::ivec4 c = p.AtCanvas(box, {s.x, s.y});
+            drawn.push_back(std::max({c.r, c.g, c.b}) < 40);
+        }
+        std::vector<int> agree;
+        for (const auto& picture : pictures) {
+            int same = 0;
+            for (std::size_t k = 0; k < points.size(); ++k) same += drawn[k] == picture[k];
+            agree.push_back(same);
+        }
+        // Only the marks' rims may fall either way.
+        EXPECT_GT(agree[i], static_cast<int>(points.size()) * 9 / 10) << faces[i].Index;
+        for (std::size_t j = 0; j < faces.size(); ++j)
+            if (j != i) EXPECT_GT(agree[i], agree[j]) << faces[i].Index << " drawn like the picture of " << faces[j].Index;
+    }
 }
 
 // The hall's character is not a statue: at each "show" it swings its weapon

@@ -3,7 +3,7 @@ skin tables, the pictures of the cards for items to come, the hall's face
 icons (named by the index written twice) and the rarity badges. Flat shapes
 in RGBA, written with zlib and struct only.
 
-    python3 tools/skins/make_pictures.py          # writes data/Res/... and data/PJ/
+    python3 tools/skins/make_pictures.py          # writes data/Res/..., data/PJ/ and app/SkinFaces.inc
     python3 tools/skins/make_pictures.py --check  # exits 1 when a file is out of date
 """
 import colorsys
@@ -137,22 +137,78 @@ def cloth(index):
     return pixel
 
 
+# Each face row's eyes and mouth as flat marks on the face's disc: ("oval",
+# x, y, rx, ry, 0) or ("bar", x, y, half width, half height, degrees turned
+# clockwise), in picture units (x right, y down, the disc's centre at 0.5,
+# its radius 0.42). The character's heads (app/RunLook.cpp) are built from
+# the same marks, written out for them to app/SkinFaces.inc; rows past the
+# table reuse it.
+def _eyes(kind, *size, y=0.42, spread=0.14, turn=0.0):
+    return tuple((kind, 0.5 + s * spread, y, size[0], size[1], s * turn) for s in (-1, 1))
+
+
+def _arched(y=0.42, spread=0.14):
+    # Closed, smiling eyes: each a pair of short strokes meeting at the top.
+    return tuple(("bar", 0.5 + s * spread + d * 0.03, y + 0.012, 0.04, 0.016, d * 35.0)
+                 for s in (-1, 1) for d in (-1, 1))
+
+
+def _smile(y=0.66, width=0.07):
+    return (("bar", 0.5, y + 0.02, width, 0.022, 0.0),
+            ("bar", 0.5 - width - 0.035, y, 0.05, 0.022, 28.0),
+            ("bar", 0.5 + width + 0.035, y, 0.05, 0.022, -28.0))
+
+
+FACES = (
+    _eyes("oval", 0.06, 0.06) + (("bar", 0.5, 0.66, 0.16, 0.025, 0.0),),
+    _eyes("bar", 0.09, 0.03) + _smile(),
+    _eyes("oval", 0.04, 0.075, y=0.41) + (("oval", 0.5, 0.67, 0.065, 0.05, 0.0),),
+    _arched() + (("oval", 0.5, 0.65, 0.15, 0.065, 0.0),),
+    _eyes("oval", 0.035, 0.035, spread=0.12) + (("bar", 0.5, 0.65, 0.06, 0.02, 0.0),),
+    _eyes("oval", 0.075, 0.075, y=0.43, spread=0.15) + _smile(y=0.68, width=0.05),
+    _eyes("bar", 0.08, 0.028, spread=0.15, turn=-18.0) + (("bar", 0.5, 0.67, 0.11, 0.022, 0.0),),
+    _eyes("oval", 0.045, 0.08, y=0.41, spread=0.13) + (("oval", 0.5, 0.64, 0.16, 0.05, 0.0),
+                                                         ("bar", 0.5, 0.61, 0.17, 0.02, 0.0)),
+)
+
+
+def face_marks(index):
+    return FACES[index % len(FACES)]
+
+
+def on_mark(mark, x, y):
+    kind, cx, cy, rx, ry, turn = mark
+    a = math.radians(turn)
+    dx, dy = x - cx, y - cy
+    u, v = dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
+    if kind == "oval":
+        return (u / rx) ** 2 + (v / ry) ** 2 < 1.0
+    return abs(u) < rx and abs(v) < ry
+
+
 def face(index):
     skin = colour(index * 0.173 + 0.08, 0.45, 0.97)
+    marks = face_marks(index)
 
     def pixel(x, y):
-        d = math.hypot(x - 0.5, y - 0.5)
-        if d > 0.42:
+        if math.hypot(x - 0.5, y - 0.5) > 0.42:
             return CLEAR
-        for ex in (0.36, 0.64):
-            if index % 2 == 0 and math.hypot(x - ex, y - 0.42) < 0.06:
-                return DARK
-            if index % 2 == 1 and abs(x - ex) < 0.09 and abs(y - 0.42) < 0.03:
-                return DARK
-        if abs(x - 0.5) < 0.16 and abs(y - (0.66 - 0.02 * (index % 3))) < 0.025:
-            return DARK
-        return skin
+        return DARK if any(on_mark(m, x, y) for m in marks) else skin
     return pixel
+
+
+def faces_source():
+    """The face marks as C++ for the character's heads."""
+    lines = ["// Made by tools/skins/make_pictures.py from its face table; do not edit.",
+             "// One row per face: its marks, {bar?, x, y, rx, ry, degrees clockwise}",
+             "// in picture units (the disc's centre at 0.5, radius 0.42, y down).",
+             "static const std::vector<std::vector<FaceMark>> kFaceMarks = {"]
+    for marks in FACES:
+        lines.append("    {" + ", ".join("{%s, %s}" % ("true" if m[0] == "bar" else "false",
+                                                   ", ".join("%rf" % round(float(v), 4) for v in m[1:]))
+                                         for m in marks) + "},")
+    lines.append("};")
+    return ("\n".join(lines) + "\n").encode()
 
 
 def wait(x, y):
@@ -204,11 +260,17 @@ def pictures():
     return out
 
 
+def generated():
+    """(path under the project, bytes) of every file the tool writes."""
+    return [(os.path.join("data", path), data) for path, data in pictures()] + [
+        (os.path.join("app", "SkinFaces.inc"), faces_source())]
+
+
 def main():
     check = "--check" in sys.argv[1:]
     stale = []
-    for path, data in pictures():
-        full = os.path.join(DATA, path)
+    for path, data in generated():
+        full = os.path.join(ROOT, path)
         old = open(full, "rb").read() if os.path.exists(full) else None
         if old == data:
             continue
