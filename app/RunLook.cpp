@@ -261,11 +261,15 @@ std::shared_ptr<Mesh> Head(int i) {
 }
 
 // Arms and legs share the body's colour, darker; the head sits at 1.55.
+const glm::vec4 kLimb(0.7f, 0.7f, 0.7f, 1);
+// The weapon arm's shoulder, in the body's space; the arm itself is drawn
+// apart (DrawWeaponArm) so that it follows the weapon's hand.
+constexpr glm::vec3 kShoulder{0.33f, 1.29f, 0.0f};
+
 std::shared_ptr<Mesh> Body(char model) {
     auto m = std::make_shared<Mesh>();
-    const glm::vec4 limb(0.7f, 0.7f, 0.7f, 1);
     Add(*m, MeshBuilder::Box({0.5f, 0.62f, 0.3f}), At({0, 1.0f, 0}));
-    for (float s : {1.0f, -1.0f}) Add(*m, MeshBuilder::Box({0.13f, 0.55f, 0.14f}, limb), At({s * 0.33f, 1.02f, 0}));
+    Add(*m, MeshBuilder::Box({0.13f, 0.55f, 0.14f}, kLimb), At({-kShoulder.x, 1.02f, 0}));
     if (model == 'Q') // a dress flaring over the legs
         Add(*m, MeshBuilder::Cylinder(0.36f, 0.42f, 10), At({0, 0.52f, 0}));
     else if (model == 'C') // a long coat with a collar
@@ -378,6 +382,45 @@ void DrawLegs(engine::Transform* root, std::vector<engine::SceneExtra>& effects)
     const glm::mat4 body = root->LocalToWorldMatrix() * At(pose.lift) * glm::mat4_cast(pose.body);
     for (float s : {1.0f, -1.0f})
         effects.push_back({leg, material, body * Turned({s * 0.13f, 0.69f, 0}, s * pose.swing, {1, 0, 0}), glm::vec4(1.0f)});
+}
+
+// The weapon arm, drawn by the window like the legs: from the worn body's
+// shoulder to the weapon's grip, its elbow bent out and back when the hand
+// is nearer than the arm is long, straight and stretched when it is farther.
+void DrawWeaponArm(engine::Transform* root, std::vector<engine::SceneExtra>& effects) {
+    constexpr float kUpper = 0.3f, kFore = 0.3f;
+    engine::Transform* hand = root->Find("roleWpPar");
+    if (!hand) hand = root->Find("weapons");
+    engine::MeshRenderer* body = nullptr;
+    for (const char* model : {"DQ", "CK", "DK"})
+        if (engine::Transform* t = root->Find(model); t && t->gameObject()->activeInHierarchy())
+            if (auto* r = t->gameObject()->GetComponent<engine::MeshRenderer>(); r && r->sharedMaterial) body = r;
+    if (!hand || !body) return;
+    // Worked out in the body's space, so a lean, a fall or a scale carries over.
+    const glm::mat4 frame = body->transform()->LocalToWorldMatrix();
+    const glm::vec3 grip = glm::inverse(frame) * glm::vec4(hand->position(), 1.0f);
+    const glm::vec3 reach = grip - kShoulder;
+    const float length = glm::length(reach);
+    const glm::vec3 along = length > 1e-4f ? reach / length : glm::vec3(0, -1, 0);
+    glm::vec3 elbow = kShoulder + along * (length * kUpper / (kUpper + kFore));
+    if (length < kUpper + kFore) {
+        // The elbow's way out of the line from shoulder to hand.
+        glm::vec3 out = glm::vec3(0.5f, -0.2f, -0.8f);
+        out = out - along * glm::dot(out, along);
+        if (glm::length(out) < 1e-4f) out = glm::vec3(1, 0, 0) - along * along.x;
+        const float cosA = glm::clamp((kUpper * kUpper + length * length - kFore * kFore) / (2.0f * kUpper * std::max(length, 1e-4f)), -1.0f, 1.0f);
+        elbow = kShoulder + kUpper * (cosA * along + std::sqrt(1.0f - cosA * cosA) * glm::normalize(out));
+    }
+    const std::shared_ptr<Mesh> part = Mesh::Load("Meshes/ArmPart");
+    auto segment = [&](glm::vec3 from, glm::vec3 to) {
+        const float l = glm::length(to - from);
+        if (l < 1e-4f) return;
+        const glm::quat turn(glm::vec3(0, -1, 0), (to - from) / l);
+        effects.push_back({part, body->sharedMaterial, frame * At(from) * glm::mat4_cast(turn) * Scaled(glm::mat4(1.0f), {1, l, 1}),
+                           glm::vec4(1.0f)});
+    };
+    segment(kShoulder, elbow);
+    segment(elbow, grip);
 }
 
 // The character's parts posed by what its animator was last told: a bob
@@ -562,6 +605,12 @@ void RunLook::Register() {
     Mesh::Register("Meshes/ClothDQ", [] { return Body('Q'); });
     Mesh::Register("Meshes/ClothCK", [] { return Body('C'); });
     Mesh::Register("Meshes/ClothDK", [] { return Body('K'); });
+    Mesh::Register("Meshes/ArmPart", [] {
+        // A piece of arm hanging from the origin, one long: scaled to length.
+        auto arm = std::make_shared<Mesh>();
+        Add(*arm, MeshBuilder::Box({0.13f, 1.0f, 0.14f}, kLimb), At({0, -0.5f, 0}));
+        return arm;
+    });
     Mesh::Register("Meshes/Leg", [] {
         // One leg hanging from the hip at the origin, its shoe at -0.65.
         auto leg = std::make_shared<Mesh>();
@@ -634,7 +683,7 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
     PoseCharacter(dt);
     PoseHall(dt);
     PoseHearts(losing, dt);
-    for (engine::Transform* root : characters) DrawLegs(root, effects);
+    for (engine::Transform* root : characters) DrawLegs(root, effects), DrawWeaponArm(root, effects);
     RunEffects::Step(dt, effects);
     RunScenery::Extras(effects);
 }

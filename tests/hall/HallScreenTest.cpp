@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneExtra.h"
 #include "foundation/tables/TableHelper.h"
 #include "hall/HallCNManager.h"
 #include "hall/RoleHall.h"
@@ -200,7 +202,8 @@ TEST_F(HallScreenTest, TheHeadWearsTheFaceItsShopPictureShows) {
 }
 
 // The hall's character is not a statue: at each "show" it swings its weapon
-// up over its head and lets it down again.
+// up over its head and lets it down again, the weapon arm's hand on the
+// weapon's grip all the while.
 TEST_F(HallScreenTest, TheCharacterShowsOffAtEachShowTrigger) {
     RunLook::Register();
     ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
@@ -214,11 +217,21 @@ TEST_F(HallScreenTest, TheCharacterShowsOffAtEachShowTrigger) {
             RunLook::Dress(renderer().extras());
         }
     };
+    // Where the drawn arm's last piece ends (its pieces hang along -y).
+    auto armHand = [&] {
+        const auto arm = Mesh::Load("Meshes/ArmPart");
+        glm::vec3 end(1e9f);
+        for (const SceneExtra& e : renderer().extras())
+            if (e.mesh == arm) end = e.model * glm::vec4(0, -1, 0, 1);
+        return end;
+    };
     frames(150); // the first show, at the hall's start, is over
     const float rest = weapon->localPosition().y;
+    EXPECT_LT(glm::distance(armHand(), weapon->position()), 0.01f) << "at rest";
     role->UpdataAnim();
     frames(45);
     EXPECT_GT(weapon->localPosition().y, rest + 0.4f) << "raised";
+    EXPECT_LT(glm::distance(armHand(), weapon->position()), 0.01f) << "raised";
     Shot("hall-role-show");
     frames(90);
     EXPECT_NEAR(weapon->localPosition().y, rest, 0.05f) << "let down";
