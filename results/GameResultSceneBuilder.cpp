@@ -158,7 +158,9 @@ void BuildCard(GameResultScene* scene, Transform* canvas) {
 void BuildButtons(GameResultScene* scene, Transform* canvas) {
     GameObject* glow = Node("nextBG", canvas, {0, scene->nextTY_WAI}, {460, 150});
     auto* light = glow->AddComponent<MonoGameResultNextButtonLightEffect>();
-    light->image = UiArt::Show(Picture(glow, {1.0f, 0.9f, 0.5f, 0.6f}), "round");
+    // A soft glow behind the button, not a frame around it.
+    light->image = Picture(glow, {1.0f, 0.9f, 0.5f, 0.6f});
+    light->image->sprite = engine::Texture2D::Load("RunArt/glint");
     scene->nextBGT = Rect(glow);
     scene->nextLight = light;
     engine::ui::Button* next = MakeButton("next", canvas, {0, scene->nextTY_WAI}, {460, 150}, kAccent);

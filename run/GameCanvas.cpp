@@ -213,7 +213,7 @@ tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     tipss->transform()->SetLocalScale(glm::vec3(0.0f));
     start->tipss = Rect(tipss);
     GameObject* hintGo = Node("tips", tipss->transform(), {0, 0}, kHint);
-    Picture(hintGo, {1.0f, 1.0f, 1.0f, 0.15f}, true);
+    UiArt::Show(Picture(hintGo, {1.0f, 1.0f, 1.0f, 0.15f}, true), "round");
     GameObject* tipTextGo = Node("tipText", hintGo->transform(), {0, 220}, {700, 80});
     Words(tipTextGo, "", 40);
     auto* binder = tipTextGo->AddComponent<SetTextStr>();

@@ -12,7 +12,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "skins"))
-from make_pictures import png  # noqa: E402  (one PNG writer for every picture tool)
+from make_pictures import png, write_files  # noqa: E402  (one PNG writer for every picture tool)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "RunArt")
@@ -172,27 +172,11 @@ BOARDS = {m: board(m) for m in ("1", "1.5", "2", "2.5", "5")}
 
 
 def main():
-    check = "--check" in sys.argv
-    stale = []
+    files = [(os.path.join(OUT, name + ".png"), png(w, h, pixel)) for name, (w, h, pixel) in PICTURES.items()]
     boards = os.path.join(ROOT, "data", "Res", "buff")
-    pictures = [(os.path.join(OUT, name), p) for name, p in PICTURES.items()]
-    pictures += [(os.path.join(boards, name), p) for name, p in BOARDS.items()]
-    for base, (w, h, pixel) in pictures:
-        data = png(w, h, pixel)
-        path = base + ".png"
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old == data:
-            continue
-        if check:
-            stale.append(path)
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date:", *stale)
-        sys.exit(1)
+    files += [(os.path.join(boards, name + ".png"), png(w, h, pixel)) for name, (w, h, pixel) in BOARDS.items()]
+    return write_files(ROOT, files)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "skins"))
-from make_pictures import png  # noqa: E402  (one PNG writer for every picture tool)
+from make_pictures import png, write_files  # noqa: E402  (one PNG writer for every picture tool)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "UiArt")
@@ -82,6 +82,18 @@ def star_points(cx, cy, outer, inner):
         a = -math.pi / 2 + i * math.pi / 5
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return pts
+
+
+def gold(L, d, rim, t):
+    """A gold shape at distance d: a dark rim `rim` pixels wide round a body
+    lit at the top (t 0) and deeper below (t 1)."""
+    L.over(d, GOLD_DARK)
+    L.over(d + rim, mix(GOLD_LIGHT, GOLD, t))
+
+
+def play_mark(x, y, cx, cy, s):
+    """A play triangle pointing right, s its half height."""
+    return polygon(x, y, [(cx - s * 0.7, cy - s), (cx - s * 0.7, cy + s), (cx + s, cy)])
 
 
 def heart(px, py, cx, cy, size):
@@ -184,9 +196,7 @@ def star(lit, size=96):
         pts = star_points(c, c + size * 0.03, size * 0.47, size * 0.2)
         d = polygon(x, y, pts)
         if lit:
-            L.over(d, GOLD_DARK)
-            body = mix(GOLD_LIGHT, GOLD, (y - c * 0.4) / size * 1.4)
-            L.over(d + size * 0.05, body)
+            gold(L, d, size * 0.05, (y - c * 0.4) / size * 1.4)
             # A highlight on the upper left.
             L.over(max(d + size * 0.05, disc(x, y, c - size * 0.1, c - size * 0.12, size * 0.13)), WHITE, 0.55)
         else:
@@ -227,8 +237,7 @@ def gauge(size=128):
     def paint(x, y, L):
         c = size / 2
         d = disc(x, y, c, c, c - 1)
-        L.over(d, GOLD_DARK)
-        L.over(d + size * 0.06, mix(GOLD_LIGHT, GOLD, y / size))
+        gold(L, d, size * 0.06, y / size)
         # A blade from lower left to upper right, and its guard.
         u, v = ((x - c) - (y - c)) / math.sqrt(2), ((x - c) + (y - c)) / math.sqrt(2)
         blade = max(abs(v) - size * 0.06 * (1 - clamp01((u + size * 0.1) / (size * 0.5)) * 0.6),
@@ -253,7 +262,7 @@ def round_icon(kind, size=96):
                 L.over(round_box(x, y, c + ox * size, c, size * 0.06, size * 0.2, size * 0.03), WHITE)
         else:
             s = size * 0.2
-            L.over(polygon(x, y, [(c - s * 0.7, c - s), (c - s * 0.7, c + s), (c + s, c)]), WHITE)
+            L.over(play_mark(x, y, c, c, s), WHITE)
     return picture(size, size, paint)
 
 
@@ -274,7 +283,7 @@ def video(w=80, h=60):
         L.over(d, WHITE)
         s = h * 0.18
         cx, cy = w / 2, h / 2
-        L.over(polygon(x, y, [(cx - s * 0.7, cy - s), (cx - s * 0.7, cy + s), (cx + s, cy)]), INK)
+        L.over(play_mark(x, y, cx, cy, s), INK)
     return picture(w, h, paint)
 
 
@@ -282,8 +291,7 @@ def coin(size=64):
     def paint(x, y, L):
         c = size / 2
         d = disc(x, y, c, c, c - 1)
-        L.over(d, GOLD_DARK)
-        L.over(d + size * 0.08, mix(GOLD_LIGHT, GOLD, y / size))
+        gold(L, d, size * 0.08, y / size)
         L.over(max(d + size * 0.2, -(d + size * 0.26)), GOLD_DARK, 0.7)
         L.over(round_box(x, y, c, c, size * 0.05, size * 0.16, size * 0.04), GOLD_DARK, 0.8)
     return picture(size, size, paint)
@@ -298,8 +306,7 @@ def coin_pill(w=208, h=72):
         r = h * 0.32
         cx, cy = h / 2, h / 2
         dc = disc(x, y, cx, cy, r)
-        L.over(dc, GOLD_DARK)
-        L.over(dc + 3, mix(GOLD_LIGHT, GOLD, (y - cy + r) / (2 * r)))
+        gold(L, dc, 3, (y - cy + r) / (2 * r))
         L.over(round_box(x, y, cx, cy, 2.5, r * 0.45, 2), GOLD_DARK, 0.8)
     return picture(w, h, paint)
 
@@ -386,8 +393,7 @@ def point(lit, size=64):
         c = size / 2
         d = disc(x, y, c, c, c * 0.62)
         if lit:
-            L.over(d, GOLD_DARK)
-            L.over(d + 4, mix(GOLD_LIGHT, GOLD, y / size))
+            gold(L, d, 4, y / size)
             L.over(disc(x, y, c - size * 0.08, c - size * 0.1, size * 0.08), WHITE, 0.8)
         else:
             L.over(d, SLATE)
@@ -441,8 +447,7 @@ def banner(w=256, h=72):
         notch = 18
         # A ribbon with cut tails at both ends.
         body = polygon(x, y, [(1, 4), (w - 1, 4), (w - 1 - notch, h / 2), (w - 1, h - 4), (1, h - 4), (1 + notch, h / 2)])
-        L.over(body, GOLD_DARK)
-        L.over(body + 4, mix(GOLD_LIGHT, GOLD, y / h))
+        gold(L, body, 4, y / h)
         L.over(max(body + 4, abs(y - 12) - 2), WHITE, 0.45)
         for cx, r in ((w / 2, h * 0.36), (w / 2 - 56, h * 0.24), (w / 2 + 56, h * 0.24)):
             d = polygon(x, y, star_points(cx, h / 2 + 1, r, r * 0.45))
@@ -499,24 +504,8 @@ PICTURES = {
 
 
 def main():
-    check = "--check" in sys.argv
-    stale = []
-    os.makedirs(OUT, exist_ok=True)
-    for name, (w, h, pixel) in PICTURES.items():
-        data = png(w, h, pixel)
-        path = os.path.join(OUT, name + ".png")
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old == data:
-            continue
-        if check:
-            stale.append(path)
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date:", *stale)
-        sys.exit(1)
+    return write_files(OUT, [(name + ".png", png(w, h, pixel)) for name, (w, h, pixel) in PICTURES.items()])
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -266,11 +266,13 @@ def generated():
         (os.path.join("app", "SkinFaces.inc"), faces_source())]
 
 
-def main():
+def write_files(root, files):
+    """Writes (path under root, bytes) files that changed; with --check on the
+    command line writes nothing and returns 1 when any is out of date."""
     check = "--check" in sys.argv[1:]
     stale = []
-    for path, data in generated():
-        full = os.path.join(ROOT, path)
+    for path, data in files:
+        full = os.path.join(root, path)
         old = open(full, "rb").read() if os.path.exists(full) else None
         if old == data:
             continue
@@ -284,6 +286,10 @@ def main():
         print("out of date: " + ", ".join(stale))
         return 1
     return 0
+
+
+def main():
+    return write_files(ROOT, generated())
 
 
 if __name__ == "__main__":
