@@ -2,64 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 namespace {
 constexpr int kPad = 1;
-constexpr int kMinSize = 4;
-constexpr int kMaxSize = 256;
-
-int Clamp(int size) { return std::clamp(size, kMinSize, kMaxSize); }
-int StyleBits(bool bold, bool italic) { return (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0); }
 } // namespace
 
-std::string GlyphAtlas::FindFont(const std::string& pattern) {
-    if (!FcInit()) return "";
-    std::string path;
-    FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!p) return "";
-    FcConfigSubstitute(nullptr, p, FcMatchPattern);
-    FcDefaultSubstitute(p);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, p, &result)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) path = reinterpret_cast<char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(p);
-    return path;
-}
+GlyphAtlas::GlyphAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) { Reset(); }
 
-GlyphAtlas::GlyphAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Warning(std::string("no text: cannot start the font library: ") + TTF_GetError());
-        return;
-    }
-    // Latin and symbols first; the CJK face also covers what the first lacks.
-    for (const char* pattern : {"sans-serif:lang=en", "sans-serif:lang=zh-cn"}) {
-        std::string file = FindFont(pattern);
-        if (file.empty() || std::find(faces_.begin(), faces_.end(), file) != faces_.end()) continue;
-        if (TTF_Font* probe = TTF_OpenFont(file.c_str(), 12)) {
-            TTF_CloseFont(probe);
-            faces_.push_back(file);
-        }
-    }
-    if (faces_.empty()) Log::Warning("no text: fontconfig found no usable font");
-    Reset();
-}
-
-GlyphAtlas::~GlyphAtlas() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(static_cast<TTF_Font*>(font));
-    fonts_.clear();
-    if (TTF_WasInit()) TTF_Quit();
-}
+GlyphAtlas::~GlyphAtlas() = default;
 
 void GlyphAtlas::Reset() {
     glyphs_.clear();
@@ -73,54 +27,14 @@ void GlyphAtlas::Reset() {
 
 glm::vec2 GlyphAtlas::WhiteUv() { return {2.0f / kSize, 1.0f - 2.0f / kSize}; }
 
-void* GlyphAtlas::Open(int face, int size, int style) {
-    auto key = std::make_tuple(face, size, style);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(faces_[face].c_str(), size);
-    if (f) TTF_SetFontStyle(f, style);
-    return fonts_[key] = f;
-}
-
-void* GlyphAtlas::FaceFor(char32_t code, int size, bool bold, bool italic) {
-    for (int i = 0; i < static_cast<int>(faces_.size()); ++i) {
-        auto* f = static_cast<TTF_Font*>(Open(i, size, StyleBits(bold, italic)));
-        if (f && TTF_GlyphIsProvided32(f, code)) return f;
-    }
-    return nullptr;
-}
-
-float GlyphAtlas::Advance(char32_t code, int size, bool bold, bool italic) {
-    size = Clamp(size);
-    auto key = std::make_tuple(code, size, StyleBits(bold, italic));
-    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-    float a = 0;
-    auto* f = static_cast<TTF_Font*>(FaceFor(code, size, bold, italic));
-    if (!f && code != U'?') return advances_[key] = Advance(U'?', size, bold, italic);
-    int minx, maxx, miny, maxy, adv;
-    if (f && TTF_GlyphMetrics32(f, code, &minx, &maxx, &miny, &maxy, &adv) == 0) a = static_cast<float>(adv);
-    return advances_[key] = a;
-}
-
-float GlyphAtlas::LineHeight(int size) {
-    if (faces_.empty()) return static_cast<float>(size);
-    auto* f = static_cast<TTF_Font*>(Open(0, Clamp(size), 0));
-    return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(size);
-}
-
-float GlyphAtlas::Ascent(int size) {
-    if (faces_.empty()) return static_cast<float>(size);
-    auto* f = static_cast<TTF_Font*>(Open(0, Clamp(size), 0));
-    return f ? static_cast<float>(TTF_FontAscent(f)) : static_cast<float>(size);
-}
-
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t code, int pixelSize, bool bold, bool italic) {
-    pixelSize = Clamp(pixelSize);
-    auto key = std::make_tuple(code, pixelSize, StyleBits(bold, italic));
+    pixelSize = FontSet::ClampSize(pixelSize);
+    auto key = std::make_tuple(code, pixelSize, FontSet::StyleBits(bold, italic));
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     static const Glyph kNone;
     if (full_) return kNone;
     Glyph g;
-    auto* f = static_cast<TTF_Font*>(FaceFor(code, pixelSize, bold, italic));
+    auto* f = static_cast<TTF_Font*>(fonts_.FaceFor(code, pixelSize, bold, italic));
     if (!f && code != U'?') return glyphs_[key] = Get(U'?', pixelSize, bold, italic);
     if (!f) return glyphs_[key] = g;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, code, SDL_Color{255, 255, 255, 255});

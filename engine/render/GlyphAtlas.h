@@ -8,12 +8,12 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/FontSet.h"
 
 namespace engine {
 
 // Glyphs drawn once into one RGBA picture (white, coverage in alpha) that
-// the renderer keeps as a texture. Fonts are found through fontconfig: a
-// Latin face first, then a CJK face for what it lacks. The top-left 4 x 4
+// the renderer keeps as a texture, from the fonts of a FontSet. The top-left 4 x 4
 // pixels are solid white, so plain rectangles draw from the same texture as
 // text and share its batches.
 class GlyphAtlas {
@@ -36,9 +36,11 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // False when no font could be found or opened; text then draws nothing.
-    bool ok() const { return !faces_.empty(); }
+    bool ok() const { return fonts_.ok(); }
     // The font files in fallback order.
-    const std::vector<std::string>& faces() const { return faces_; }
+    const std::vector<std::string>& faces() const { return fonts_.faces(); }
+    // The fonts the glyphs are drawn from.
+    FontSet& fonts() { return fonts_; }
 
     // The glyph drawn at a pixel size; not found for a character no face
     // has (or when the atlas is full until Reset).
@@ -47,9 +49,9 @@ public:
     static glm::vec2 WhiteUv();
 
     // Metrics for laying text out, in pixels of a font of that size.
-    float Advance(char32_t code, int size, bool bold, bool italic);
-    float LineHeight(int size);
-    float Ascent(int size);
+    float Advance(char32_t code, int size, bool bold, bool italic) { return fonts_.Advance(code, size, bold, italic); }
+    float LineHeight(int size) { return fonts_.LineHeight(size); }
+    float Ascent(int size) { return fonts_.Ascent(size); }
 
     // The pixels (rows top to bottom) and whether they changed since
     // MarkClean: the renderer uploads them when they did.
@@ -60,18 +62,9 @@ public:
     bool full() const { return full_; }
     void Reset();
 
-    // A font file for a fontconfig pattern ("sans-serif:lang=zh-cn"); "" when none.
-    static std::string FindFont(const std::string& pattern);
-
 private:
-    // The first face that has the character, as an open TTF_Font; null for none.
-    void* FaceFor(char32_t code, int size, bool bold, bool italic);
-    void* Open(int face, int size, int style);
-
-    std::vector<std::string> faces_;
-    std::map<std::tuple<int, int, int>, void*> fonts_; // face, size, style -> TTF_Font
+    FontSet fonts_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
-    std::map<std::tuple<char32_t, int, int>, float> advances_;
     std::vector<std::uint8_t> pixels_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     bool dirty_ = true;

@@ -34,6 +34,11 @@ public:
     HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
     VerticalWrap verticalOverflow = VerticalWrap::Overflow;
     float lineSpacing = 1.0f;
+
+    // The size the text wants on one line per '\n', its tags and style
+    // applied, as a content size fitter reads it (TextMeasure).
+    float PreferredWidth() const;
+    float PreferredHeight() const;
 };
 
 } // namespace engine::ui

@@ -134,16 +134,17 @@ std::u32string TextLayout::Decode(const std::string& utf8) {
     return out;
 }
 
-std::vector<PlacedGlyph> TextLayout::Layout(const std::string& text, const Settings& s, Rect rect,
-                                            FontMetrics& metrics) {
-    std::vector<Char> chars = Styled(Decode(text), s);
+namespace {
+// Breaks styled characters into lines and gives each its width (trailing
+// spaces not counted) and height; lines below the rectangle dropped when
+// truncating. Returns the lines' total height.
+float BreakLines(const std::vector<Char>& chars, const TextLayout::Settings& s, Rect rect, FontMetrics& metrics,
+                 std::vector<Line>& lines) {
     auto advance = [&](const Char& c) {
         return c.code == U'\n' ? 0.0f : metrics.Advance(c.code, c.style.size, c.style.bold, c.style.italic);
     };
-
     // Break into lines. A break point is after a space or around a CJK
     // character; a word longer than the line breaks where it must.
-    std::vector<Line> lines;
     Line line{0, 0};
     std::size_t lastBreak = 0; // the index the next line starts at when breaking there; 0 = none
     float widthAtBreak = 0;
@@ -199,6 +200,18 @@ std::vector<PlacedGlyph> TextLayout::Layout(const std::string& text, const Setti
         lines.resize(keep);
         total = used;
     }
+    return total;
+}
+} // namespace
+
+std::vector<PlacedGlyph> TextLayout::Layout(const std::string& text, const Settings& s, Rect rect,
+                                            FontMetrics& metrics) {
+    std::vector<Char> chars = Styled(Decode(text), s);
+    auto advance = [&](const Char& c) {
+        return c.code == U'\n' ? 0.0f : metrics.Advance(c.code, c.style.size, c.style.bold, c.style.italic);
+    };
+    std::vector<Line> lines;
+    const float total = BreakLines(chars, s, rect, metrics, lines);
 
     int col = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
     float top = rect.y + rect.height;
@@ -221,6 +234,17 @@ std::vector<PlacedGlyph> TextLayout::Layout(const std::string& text, const Setti
         y -= l.height;
     }
     return out;
+}
+
+glm::vec2 TextLayout::NaturalSize(const std::string& text, const Settings& settings, FontMetrics& metrics) {
+    Settings s = settings;
+    s.wrap = false;
+    s.truncate = false;
+    std::vector<Line> lines;
+    const float height = BreakLines(Styled(Decode(text), s), s, Rect{}, metrics, lines);
+    float width = 0;
+    for (const Line& l : lines) width = std::max(width, l.width);
+    return {width, height};
 }
 
 } // namespace engine::ui

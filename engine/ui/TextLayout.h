@@ -53,6 +53,9 @@ public:
 
     static std::vector<PlacedGlyph> Layout(const std::string& text, const Settings& settings, Rect rect,
                                            FontMetrics& metrics);
+    // The size the text takes laid out without wrapping: its widest line
+    // (trailing spaces not counted) and its lines' heights, tags applied.
+    static glm::vec2 NaturalSize(const std::string& text, const Settings& settings, FontMetrics& metrics);
 
     // UTF-8 to code points; a broken sequence reads as U+FFFD.
     static std::u32string Decode(const std::string& utf8);

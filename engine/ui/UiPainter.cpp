@@ -8,6 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine::ui {
@@ -22,28 +23,30 @@ float DrawnScale(const glm::mat3& toScreen) {
 } // namespace
 
 int AtlasMetrics::PixelSize(int size) const {
-    return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit_)), 4, 256);
+    return FontSet::ClampSize(static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit_)));
 }
 
 float AtlasMetrics::Advance(char32_t code, int size, bool bold, bool italic) {
     int px = PixelSize(size);
-    return atlas_.Advance(code, px, bold, italic) * ToUnits(size, px);
+    return fonts_.Advance(code, px, bold, italic) * ToUnits(size, px);
 }
 
 float AtlasMetrics::LineHeight(int size) {
     int px = PixelSize(size);
-    return atlas_.LineHeight(px) * ToUnits(size, px);
+    return fonts_.LineHeight(px) * ToUnits(size, px);
 }
 
 float AtlasMetrics::Ascent(int size) {
     int px = PixelSize(size);
-    return atlas_.Ascent(px) * ToUnits(size, px);
+    return fonts_.Ascent(px) * ToUnits(size, px);
 }
 
 UiPainter::UiPainter(GlyphAtlas& atlas, float pixelsPerUnit, UiFrame& out)
     : atlas_(atlas), pixelsPerUnit_(std::max(pixelsPerUnit, 0.05f)), out_(out) {
     // A full atlas starts again; this frame's glyphs are drawn anew.
     if (atlas_.full()) atlas_.Reset();
+    // Texts sized to their content from now on are measured at this scale.
+    TextMeasure::SetPixelsPerUnit(pixelsPerUnit_);
 }
 
 void UiPainter::PaintCanvases() {

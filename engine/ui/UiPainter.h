@@ -10,13 +10,14 @@
 
 namespace engine::ui {
 
-// The atlas's metrics as the layout asks for them, read at the pixel size
+// The fonts' metrics as the layout asks for them, read at the pixel size
 // the text is drawn at and given back in the text's own units, so that the
 // glyphs drawn and the pen's steps agree whatever the scale.
 class AtlasMetrics : public FontMetrics {
 public:
     // pixelsPerUnit: window pixels per unit of the text's rectangle.
-    AtlasMetrics(GlyphAtlas& atlas, float pixelsPerUnit) : atlas_(atlas), pixelsPerUnit_(pixelsPerUnit) {}
+    AtlasMetrics(FontSet& fonts, float pixelsPerUnit) : fonts_(fonts), pixelsPerUnit_(pixelsPerUnit) {}
+    AtlasMetrics(GlyphAtlas& atlas, float pixelsPerUnit) : AtlasMetrics(atlas.fonts(), pixelsPerUnit) {}
     int PixelSize(int size) const;
     float Advance(char32_t code, int size, bool bold, bool italic) override;
     float LineHeight(int size) override;
@@ -24,7 +25,7 @@ public:
     static float ToUnits(int size, int px) { return static_cast<float>(size) / static_cast<float>(px); }
 
 private:
-    GlyphAtlas& atlas_;
+    FontSet& fonts_;
     float pixelsPerUnit_;
 };
 
