@@ -16,7 +16,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextLayout.h"
 #include "foundation/CoinStarManager.h"
 #include "foundation/EventCenter.h"
 #include "foundation/PlayerCenter.h"
@@ -89,7 +88,7 @@ void ShowName(engine::ui::Text* text, const std::string& value) {
     text->text = value;
     text->horizontalOverflow = engine::ui::Text::HorizontalWrap::Overflow;
     if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(text->transform()))
-        rt->sizeDelta.x = LittleItem::NaturalWidth(value, text->fontSize);
+        rt->sizeDelta.x = text->PreferredWidth();
 }
 
 } // namespace
@@ -105,19 +104,6 @@ bool LittleItem::ParseCost(const std::string& text, int& cost) {
 }
 
 const char* LittleItem::LevelKey(const std::string& exLevel) { return LevelOf(exLevel).key; }
-
-float LittleItem::NaturalWidth(const std::string& text, int fontSize) {
-    float em = 0;
-    for (char32_t c : engine::ui::TextLayout::Decode(text)) {
-        if (c == U' ') em += 0.32f;
-        else if (c >= U'0' && c <= U'9') em += 0.64f;
-        else if (c >= U'A' && c <= U'Z') em += 0.74f;
-        else if (c < 0x80) em += 0.6f;
-        else if (c >= 0x2E80) em += 1.0f; // CJK and full-width forms
-        else em += 0.7f;
-    }
-    return em * static_cast<float>(fontSize);
-}
 
 std::string LittleItem::BeatMapName(const std::string& name, const std::string& level) {
     if (name.size() < 5) return name;

@@ -107,11 +107,6 @@ public:
     // The language key that names a difficulty ("hard", "superhard", anything
     // else easy): every place that shows a song's level takes its name here.
     static const char* LevelKey(const std::string& exLevel);
-    // The width a one-line text takes at its font size. Glyphs are measured
-    // only when the window draws them, and the marquee needs the width at
-    // set-up, so it is reckoned from the characters, a little on the wide
-    // side: a name is then never cut without scrolling.
-    static float NaturalWidth(const std::string& text, int fontSize);
 
 private:
     void GiveBeginStart(bool withAnalytics);

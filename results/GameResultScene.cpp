@@ -60,9 +60,8 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (auto* g = go.get()) g->SetActive(shown);
 }
 
-// The text's rectangle takes the width of its words, as a size fitter would
-// (wide characters a full em, the others a little over half of one), so
-// the marquee can tell a name that does not fit its view.
+// The text's rectangle takes the width of its words, as a size fitter would,
+// so the marquee can tell a name that does not fit its view.
 void ShowName(const engine::Ref<engine::ui::Text>& label, const engine::Ref<MonoRollingText>& marquee,
               const std::string& name) {
     engine::ui::Text* text = label.get();
@@ -71,14 +70,7 @@ void ShowName(const engine::Ref<engine::ui::Text>& label, const engine::Ref<Mono
     MonoRollingText* m = marquee.get();
     engine::ui::RectTransform* rect = m ? m->TextRect.get() : nullptr;
     if (!rect) return;
-    float width = 0;
-    for (std::size_t i = 0; i < name.size();) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        width += (len >= 3 ? 1.0f : 0.55f) * static_cast<float>(text->fontSize);
-        i += len;
-    }
-    rect->sizeDelta.x = width;
+    rect->sizeDelta.x = text->PreferredWidth();
     m->StopRolling(true); // placed again for the new width
 }
 } // namespace

@@ -16,18 +16,6 @@
 namespace {
 constexpr float kBackToHall = 0.2f;
 constexpr float kNameGap = 10.0f;
-// The name text is sized to its content, as a size fitter would: wide
-// characters take a full em, the others a little over half of one.
-float ContentWidth(const std::string& text, int fontSize) {
-    float width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        width += (len >= 3 ? 1.0f : 0.55f) * static_cast<float>(fontSize);
-        i += static_cast<std::size_t>(len);
-    }
-    return width;
-}
 } // namespace
 
 std::string TopPar::ShownName(const std::string& name) {
@@ -53,7 +41,8 @@ void TopPar::Start() {
         // A catalogue text, shown as it is: no markup.
         text->richText = false;
         text->text = song ? ShownName(song->musicName) : std::string();
-        if (auto* rt = rectMusicName.get()) rt->sizeDelta.x = ContentWidth(text->text, text->fontSize);
+        // Sized to its content, so the marquee can tell a name too long for its view.
+        if (auto* rt = rectMusicName.get()) rt->sizeDelta.x = text->PreferredWidth();
     }
 
     const int best = ScoreManager::Instance() ? ScoreManager::Instance()->GetMyHighScore(song ? song->musicId : std::string(), 0) : 0;

@@ -30,6 +30,7 @@
 #include "tests/engine/AudioTestClips.h"
 #include "tests/sdk/AdvertOverlay.h"
 #include "tests/songs/CatalogueFixture.h"
+#include "tests/support/NamesAround.h"
 
 namespace {
 
@@ -402,6 +403,29 @@ TEST_F(LittleItemTest, LongNamesScrollOnlyWhilePreviewing) {
         Click(row->pause);
         Step();
         EXPECT_FLOAT_EQ(text->localPosition().x, left);
+    }
+}
+
+// The name is as wide as its glyphs draw: one just too wide for its view
+// scrolls while the row previews, one a letter shorter stays at the edge.
+TEST_F(LittleItemTest, ANameJustTooWideScrollsAndOneJustShortDoesNot) {
+    LittleItem* first = Row("US003", "Free");
+    const float viewWidth = first->viewRect_music->rect().width;
+    const testsupport::NamesAround names = testsupport::NamesAroundWidth(
+        viewWidth, *first->textRect_music_name->gameObject()->GetComponent<engine::ui::Text>());
+    for (const std::string& name : {names.over, names.under}) {
+        SCOPED_TRACE(name);
+        mc->itemList.at("US004").musicName = name;
+        CacheAudio("US004");
+        LittleItem* row = Row("US004", "Free");
+        row->gameObject()->SetActive(false);
+        Click(row->kuai);
+        ASSERT_TRUE(StepUntil([&] { return !row->isdow; }));
+        row->gameObject()->SetActive(true);
+        Step(30);
+        EXPECT_EQ(row->textRect_music_name->localPosition().x < -0.5f * viewWidth, name == names.over);
+        Click(row->pause);
+        Step();
     }
 }
 

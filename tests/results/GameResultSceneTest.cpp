@@ -21,6 +21,7 @@
 #include "results/ResultRoleView.h"
 #include "sdk/VeskAdsManager.h"
 #include "tests/results/ResultFixture.h"
+#include "tests/support/NamesAround.h"
 
 using namespace engine;
 using testsupport::ResultFixture;
@@ -174,6 +175,25 @@ TEST_F(GameResultSceneTest, TheCardsLongNameScrollsWhileTheCardIsIn) {
     Step(20);
     EXPECT_FLOAT_EQ(x(name), nameStart);
     EXPECT_FLOAT_EQ(x(singer), singerStart);
+}
+
+// The name is as wide as its glyphs draw: one just too wide for its view
+// scrolls, one a letter shorter stays at the view's left edge.
+TEST_F(GameResultSceneTest, ACardNameJustTooWideScrollsAndOneJustShortDoesNot) {
+    SceneManager::Register("LoadGame", [] {});
+    SecurePrefs::SetInt("already_award", 0); // no chest over the button
+    Settle({.win = true});
+    const char* path = "Canvas/CD/musicNameView/musicName";
+    const float viewWidth =
+        static_cast<ui::RectTransform*>(GameObject::Find("Canvas/CD/musicNameView")->transform())->rect().width;
+    const testsupport::NamesAround names =
+        testsupport::NamesAroundWidth(viewWidth, *GameObject::Find(path)->GetComponent<ui::Text>());
+    for (const std::string& name : {names.over, names.under}) {
+        SCOPED_TRACE(name);
+        Settle({.win = true, .nextName = name});
+        Step(30);
+        EXPECT_EQ(GameObject::Find(path)->transform()->localPosition().x < -viewWidth / 2, name == names.over);
+    }
 }
 
 // The next song's clip plays while "GameResult" is the scene, but not once a

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "run/TopPar.h"
 #include "tests/run/GamePagesFixture.h"
+#include "tests/support/NamesAround.h"
 
 using namespace runpages;
 
@@ -139,5 +140,23 @@ TEST_F(StartPageTest, ALongSongNameScrollsAndWrapsAroundWhileTheBarIsOpen) {
     Step(1);
     EXPECT_EQ(text->localPosition().x, bar->RightPos.x);
     EXPECT_EQ(bar->RightPos.x, view->sizeDelta.x / 2.0f);
+}
+
+// The name's width is its glyphs' as drawn: one just too wide for the view
+// scrolls, one a letter shorter stays put.
+TEST_F(StartPageTest, ANameJustTooWideForTheBarScrollsAndOneJustShortDoesNot) {
+    Open(2);
+    auto* label = Obj("TopPar/viewRectMusic/musicName")->GetComponent<engine::ui::Text>();
+    auto* view = static_cast<engine::ui::RectTransform*>(Obj("TopPar/viewRectMusic")->transform());
+    const testsupport::NamesAround names = testsupport::NamesAroundWidth(view->sizeDelta.x, *label);
+    for (const std::string& name : {names.over, names.under}) {
+        SCOPED_TRACE(name);
+        Open(2, "", name);
+        Step(20); // the bar has slid in
+        auto* text = Obj("TopPar/viewRectMusic/musicName")->transform();
+        const float x0 = text->localPosition().x;
+        Step(30);
+        EXPECT_EQ(text->localPosition().x < x0, name == names.over);
+    }
 }
 } // namespace
