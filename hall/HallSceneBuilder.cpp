@@ -449,7 +449,15 @@ void Build() {
     BuildPlayerPanel(musicPage);
     RoleChooseUI* strip = BuildSkinStrip(musicPage);
 
-    Picture(Stretched("ShopBg", shop->transform()), kBack);
+    // The shop previews its items on the hall character: its background
+    // stops under the kind tabs (205 above the middle) and leaves the
+    // character's place above them open, as the song page does.
+    GameObject* shopBg = Stretched("ShopBg", shop->transform());
+    RectTransform* shopBgRect = Rect(shopBg);
+    shopBgRect->anchorMax = {1.0f, 0.5f};
+    shopBgRect->pivot = {0.5f, 0.0f};
+    shopBgRect->sizeDelta = {0.0f, 205.0f};
+    Picture(shopBg, kBack);
     GameObject* setBg = Stretched("SetBg", set->transform());
     Picture(setBg, kBack)->color.a = 0.0f;
 

@@ -15,7 +15,9 @@
 #include "foundation/tables/TableHelper.h"
 #include "hall/HallCNManager.h"
 #include "hall/RoleHall.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Press.h"
+#include "cosmetics/ShopSkinSelector.h"
 #include "songs/MusicCenter.h"
 #include "songs/RemoteConfig.h"
 #include "tests/hall/HallFixture.h"
@@ -235,6 +237,41 @@ TEST_F(HallScreenTest, TheCharacterShowsOffAtEachShowTrigger) {
     Shot("hall-role-show");
     frames(90);
     EXPECT_NEAR(weapon->localPosition().y, rest, 0.05f) << "let down";
+}
+
+// The shop previews its items on the hall character, so the page leaves the
+// character's place open: on the cloth page the chest shows the equipped
+// cloth's colour, not the page's background, and a pressed card's cloth.
+TEST_F(HallScreenTest, TheShopShowsTheCharacterItsCardsDress) {
+    RunLook::Register();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    Step(30);
+    ui::Press("Canvas/NavigationBtn/ShopBtn");
+    Step(30);
+    ui::Press("Canvas/UIMain/ShopPage/Kinds/ClothBtn");
+    Step(30);
+    renderer().extras().clear();
+    RunLook::Dress(renderer().extras());
+    const Letterbox& box = renderer().letterbox();
+    const glm::ivec4 back = Shot("shop-role").AtCanvas(box, C(-500, -650));
+    RoleHall* role = HallCNManager::Instance()->roleHall.get();
+    ASSERT_NE(role, nullptr);
+    auto chest = [&](const char* name) {
+        Step(2);
+        renderer().extras().clear();
+        RunLook::Dress(renderer().extras());
+        const Camera* cam = Camera::main();
+        const glm::vec3 s = cam->WorldToScreenPoint(role->transform()->LocalToWorldMatrix() * glm::vec4(0, 1.0f, 0.2f, 1));
+        return Shot(name).AtCanvas(box, {s.x, s.y});
+    };
+    const glm::ivec4 worn = chest("shop-role-worn");
+    EXPECT_GT(glm::length(glm::vec3(worn - back)), 60.0f) << "the chest, not the page's background";
+    auto* grid = GameObject::Find("Canvas/UIMain/ShopPage/ClothShop/Scroll/Grid")->GetComponent<ShopSkinSelector>();
+    ASSERT_NE(grid, nullptr);
+    grid->Card(1)->GetComponent<ui::Button>()->onClick.Invoke();
+    const glm::ivec4 tried = chest("shop-role-tried");
+    EXPECT_GT(glm::length(glm::vec3(tried - worn)), 60.0f) << "the pressed card's cloth";
+    EXPECT_GT(glm::length(glm::vec3(tried - back)), 60.0f);
 }
 
 } // namespace
