@@ -26,23 +26,28 @@ shot() {
   [ -s "$out/$name.png" ] && echo "$out/$name.png" || echo "no picture for $name" >&2
 }
 
-shot loading 8
-shot start-page 400
-shot run 1400 --autoplay
+# The pictures are made side by side; each has its own data folder.
+shot loading 8 &
+shot start-page 400 &
+shot run 1400 --autoplay &
 # The coin rows and boards after the song's last block.
-shot finish 4180 --autoplay
+shot finish 4180 --autoplay &
 # The result screens, some seconds after an automatic run; the older one
 # chosen by the setting in a config folder of its own.
-shot result 4700 --autoplay
+shot result 4700 --autoplay &
 older=$(mktemp -d)
 mkdir -p "$older/beatlane"
 echo '{"result_screen": "older"}' >"$older/beatlane/settings.json"
-XDG_CONFIG_HOME="$older" shot result-older 4700 --autoplay
-rm -rf "$older"
+XDG_CONFIG_HOME="$older" shot result-older 4700 --autoplay &
 # The revive page: a second run (after one won headless, so that the play
 # count is 1) in which the automatic player runs into the bombs.
-data=$(mktemp -d)
-"$build/app/beatlane" --headless --data-dir "$data" --seed 1 --autoplay --until-scene GameResult >/dev/null 2>&1 || true
-shot revive 1500 --autoplay-bombs
-rm -rf "$data"
-unset data
+revive() {
+  local data
+  data=$(mktemp -d)
+  "$build/app/beatlane" --headless --data-dir "$data" --seed 1 --autoplay --until-scene GameResult >/dev/null 2>&1 || true
+  data="$data" shot revive 1500 --autoplay-bombs
+  rm -rf "$data"
+}
+revive &
+wait
+rm -rf "$older"
