@@ -31,17 +31,20 @@ protected:
         SceneManager::Register("GameResult", [this] { ++results; });
     }
 
-    // Bombs in the middle lane, a light block after each, every bomb touched.
-    void Play(int playCount) {
+    // Bombs in the middle lane, a light block after each, every bomb touched:
+    // each named to the automatic player, or (careless) none named and all
+    // run into.
+    void Play(int playCount, bool careless = false) {
         SetPlayer(playCount == 0, playCount);
         std::vector<Rhythm> items;
         AutoPlayer::Options play;
         for (int i = 0; i < kBombs; ++i) {
             const float z = kFirstBomb + kBombGap * static_cast<float>(i);
-            play.touchBombItems.insert(static_cast<int>(items.size()));
+            if (!careless) play.touchBombItems.insert(static_cast<int>(items.size()));
             items.push_back(Item("bang", 2, z, BlockStyle::normal_boom));
             items.push_back(Item("light", 0, z + 20.0f));
         }
+        play.touchAllBombs = careless;
         AutoPlayer::Launch(play);
         Load(items, kFirstBomb + kBombGap * kBombs);
     }
@@ -82,6 +85,14 @@ TEST_P(DeathRunTest, AtPlayCountZeroEveryDeathResumesOnTheHintWithOneHeartAndThe
     EXPECT_EQ(Scores().hit, kBombs) << "every light block after a resume is cut";
     EXPECT_EQ(PlayerCenter::Instance()->gameResult, static_cast<int>(EnumDotData::win));
     EXPECT_EQ(results, 1);
+}
+
+TEST_P(DeathRunTest, ACarelessAutomaticPlayerRunsIntoEveryBomb) {
+    Play(0, true);
+    ASSERT_TRUE(PlayToResult());
+    PlayerCenter* player = PlayerCenter::Instance();
+    EXPECT_EQ(Deaths(), kBombs - (player->addHP + player->ChooseAddHPBuff() - 1));
+    EXPECT_EQ(Scores().hit, kBombs);
 }
 
 TEST_P(DeathRunTest, AtPlayCountOneEveryDeathIsContinuedForFreeAndTheRunIsWon) {
