@@ -23,6 +23,7 @@
 #include "foundation/FpsManager.h"
 #include "foundation/SetTextStr.h"
 #include "foundation/tables/TableHelper.h"
+#include "foundation/UiArt.h"
 #include "run/BgTwoVibAndColor.h"
 #include "run/BlockCollision.h"
 #include "run/BoomCollider.h"
@@ -168,7 +169,7 @@ void BuildCoin(GameObject& root) {
 }
 
 void BuildCoinIcon(GameObject& root) {
-    root.AddComponent<engine::ui::Image>();
+    UiArt::Show(root.AddComponent<engine::ui::Image>(), "coin");
     if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(root.transform())) rt->sizeDelta = L::kCoinIconSize;
 }
 
