@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/EventCenter.h"
@@ -45,6 +46,7 @@ void Role::Awake() {
     if (anim) anim->SetFloat(kSpeedParam, 0.01f);
     scwidth = static_cast<float>(engine::SystemInfo::screenWidth());
     if (scwidth <= 0) scwidth = 1080;
+    if (auto* body = gameObject()->GetComponent<engine::Rigidbody>()) body->maxStepZ = kContactStepZ;
     if (!came) came = engine::GameObject::Find("Main Camera");
     if (GameScriptNodeManager* registry = GameScriptNodeManager::Instance())
         if (!screenShake) screenShake = registry->screeVibration;

@@ -38,6 +38,13 @@ public:
     static constexpr const char* kIsGame = "isgame";
     // The tag of a block half's parent that counts as a hit target.
     static constexpr const char* kHitTag = "light";
+    // The longest step along the road between two positions the contact pass
+    // sees. A half (1 deep) can be hit only while the character's z lies
+    // within 1 unit behind its centre (the skill box reaches 0.5 ahead), so
+    // a pass at least every 0.8 units finds each one the character runs
+    // through, on any frame time; at 60 frames a second the passes come
+    // every 0.75 units at most and need no sub-steps.
+    static constexpr float kContactStepZ = 0.8f;
 
     float player_speed = 22.5f;
     float player_die = 1; // 1 alive, 0 dead: multiplies motion, steering and the animator

@@ -59,6 +59,8 @@ struct PhysicsPass {
         std::vector<Pair> found, previous, exits;
         bool cleared = false; // Clear was called by a callback of the pass
         std::vector<ObjectId> handlers;
+        std::vector<Rigidbody*> bodies; // every body, for the continuous ones
+        std::vector<ObjectId> bodyIds;
     };
 
     enum class Kind { Enter, Stay, Exit };
@@ -299,11 +301,69 @@ struct PhysicsPass {
             State& s;
             ~Done() {
                 s.simulating = false;
-                if (s.holes) std::erase_if(s.sweep, [](const Swept& e) { return !e.collider; });
-                s.holes = false;
+                DropHoles(s);
             }
         } done{s};
 
+        SubSteps(s);
+        Pass(s);
+        NoteBodies(s);
+    }
+
+    static void DropHoles(State& s) {
+        if (s.holes) std::erase_if(s.sweep, [](const Swept& e) { return !e.collider; });
+        s.holes = false;
+    }
+
+    static bool Active(const Rigidbody* b) {
+        return b && !b->IsDestroying() && b->gameObject() && !b->gameObject()->IsDestroying() &&
+               b->gameObject()->activeInHierarchy();
+    }
+
+    // Each continuous body that went far along z since the last pass is put
+    // at the points in between, one pass at each, then back where it is.
+    static void SubSteps(State& s) {
+        s.bodyIds.clear();
+        for (Rigidbody* b : s.bodies)
+            if (b->maxStepZ > 0 && b->passedKnown_) s.bodyIds.push_back(b->Id());
+        for (ObjectId id : s.bodyIds) {
+            auto* b = dynamic_cast<Rigidbody*>(Object::FromId(id));
+            if (!Active(b) || !(b->maxStepZ > 0) || !b->passedKnown_) continue;
+            Transform* t = b->transform();
+            const glm::vec3 now = t->position();
+            const float from = b->passedZ_;
+            const float step = b->maxStepZ;
+            const float distance = std::fabs(now.z - from);
+            if (!(distance > step)) continue;
+            const int n = static_cast<int>(std::ceil(distance / step));
+            if (n > Rigidbody::kMaxSubSteps) continue; // a jump, not a run
+            bool moved = false, cleared = false;
+            for (int k = 1; k < n && !moved && !cleared; ++k) {
+                const glm::vec3 at{now.x, now.y, from + (now.z - from) * static_cast<float>(k) / static_cast<float>(n)};
+                t->SetPosition(at);
+                Pass(s);
+                DropHoles(s);
+                cleared = s.cleared;
+                b = dynamic_cast<Rigidbody*>(Object::FromId(id));
+                if (!b) break;
+                // A callback that moved the body has the last word on where it is.
+                moved = b->transform()->position() != at;
+                if (!Active(b)) break;
+            }
+            if (b && !moved) b->transform()->SetPosition(now);
+            if (cleared) return;
+        }
+    }
+
+    // Where each continuous body was at this pass, for the sub-steps of the next.
+    static void NoteBodies(State& s) {
+        for (Rigidbody* b : s.bodies) {
+            b->passedKnown_ = Active(b);
+            if (b->passedKnown_) b->passedZ_ = b->transform()->position().z;
+        }
+    }
+
+    static void Pass(State& s) {
         ++s.pass;
         if (s.readAll || s.seenEpoch != s.bodyEpoch) {
             // A body made or gone may be any collider's: all are read again.
@@ -382,6 +442,10 @@ std::uint64_t Physics::PassCount() { return PhysicsPass::S().pass; }
 void Physics::Unregister(Collider* collider) { PhysicsPass::Unregister(collider); }
 
 void Physics::BodiesChanged() { ++PhysicsPass::S().bodyEpoch; }
+
+void Physics::RegisterBody(Rigidbody* body) { PhysicsPass::S().bodies.push_back(body); }
+
+void Physics::UnregisterBody(Rigidbody* body) { std::erase(PhysicsPass::S().bodies, body); }
 
 void Physics::Simulate() { PhysicsPass::Simulate(); }
 

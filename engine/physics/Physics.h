@@ -5,6 +5,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 // The contact pass, run by the engine after each fixed step (installed on
 // Engine::hooks().physics when the first collider is made).
@@ -22,6 +23,11 @@ class Collider;
 //   - then OnTriggerEnter for new pairs and OnTriggerStay for lasting ones.
 // Pairs go in order of (lower, higher) creation index; within a pair the
 // older collider's object hears first.
+//
+// A body with Rigidbody::maxStepZ set that moved far along z since the last
+// pass is first put at points in between and a whole pass runs at each, in
+// order, before the pass at where it is now; callbacks there read the body
+// where the pass put it. A callback that moves the body ends its sub-steps.
 //
 // Within one pass, an object deactivated or destroyed by an earlier callback
 // hears nothing more, and an enter or stay reaches a side only while both
@@ -57,6 +63,9 @@ private:
     static void Queue(Collider* collider);
     // A rigidbody was made or is gone: every collider looks for its body again.
     static void BodiesChanged();
+    // The bodies, for the sub-steps of continuous ones (Rigidbody::maxStepZ).
+    static void RegisterBody(Rigidbody* body);
+    static void UnregisterBody(Rigidbody* body);
 };
 
 } // namespace engine

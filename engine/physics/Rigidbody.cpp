@@ -8,8 +8,14 @@ namespace engine {
 
 // The contact pass keeps each collider's body; a body made or gone anywhere
 // makes it look again.
-Rigidbody::Rigidbody() { Physics::BodiesChanged(); }
-Rigidbody::~Rigidbody() { Physics::BodiesChanged(); }
+Rigidbody::Rigidbody() {
+    Physics::BodiesChanged();
+    Physics::RegisterBody(this);
+}
+Rigidbody::~Rigidbody() {
+    Physics::BodiesChanged();
+    Physics::UnregisterBody(this);
+}
 
 Rigidbody* Rigidbody::AttachedTo(const GameObject* object) {
     for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent())

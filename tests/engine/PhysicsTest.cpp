@@ -536,3 +536,55 @@ TEST_F(PhysicsTest, AContactReadsTheOtherSidesObjectNameTagAndParent) {
     EXPECT_EQ(playerSide->seen, (std::vector<std::string>{"left|Untagged|block|light|left"}));
     EXPECT_EQ(blockSide->seen, (std::vector<std::string>{"Player|Player|-|-|Player"}));
 }
+
+namespace {
+// On the gate: notes where the body stood when it entered, and may move it.
+struct GateProbe : Component, ITriggerHandler {
+    bool WantsFrameSteps() const override { return false; }
+    std::vector<float> enteredAt;
+    float moveTo = -1;
+    void OnTriggerEnter(Collider* o) override {
+        enteredAt.push_back(o->transform()->position().z);
+        if (moveTo >= 0) o->transform()->SetPosition({0, 0, moveTo});
+    }
+};
+} // namespace
+
+// A body that steps past a thin gate between two passes meets it only when it
+// is continuous; the pass then stands it at points in between, and it ends
+// where it really is.
+TEST_F(PhysicsTest, AContinuousBodyMeetsAGateItStepsPast) {
+    struct Case {
+        const char* what;
+        float maxStepZ, to, moveTo;
+        std::vector<float> enteredAt;
+        float endsAt;
+    };
+    const Case cases[] = {
+        {"not continuous", 0, 3, -1, {}, 3},
+        {"steps of 0.5 or less", 0.5f, 3, -1, {1.5f}, 3},
+        {"backwards too", 0.5f, -3, -1, {-1.5f}, -3},
+        {"short enough to need none", 0.5f, 0.5f, -1, {}, 0.5f},
+        {"a jump of more than the most steps", 0.1f, 3, -1, {}, 3},
+        {"a callback moves the body on", 0.5f, 3, 10, {1.5f}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        events.clear();
+        const float gateZ = c.to > 0 ? 1.5f : -1.5f;
+        BoxCollider* gate = Make("gate", {.trigger = true, .pos = {0, 0, gateZ}, .size = {1, 1, 0.2f}});
+        auto* probe = gate->gameObject()->AddComponent<GateProbe>();
+        probe->moveTo = c.moveTo;
+        BoxCollider* body = Make("body", {.body = true, .size = {1, 1, 0.2f}});
+        body->gameObject()->GetComponent<Rigidbody>()->maxStepZ = c.maxStepZ;
+        Physics::Simulate();
+        body->transform()->SetPosition({0, 0, c.to});
+        Physics::Simulate();
+        ASSERT_EQ(probe->enteredAt.size(), c.enteredAt.size());
+        for (std::size_t i = 0; i < c.enteredAt.size(); ++i) EXPECT_NEAR(probe->enteredAt[i], c.enteredAt[i], 1e-4f);
+        EXPECT_FLOAT_EQ(body->transform()->position().z, c.endsAt);
+        // The gate is left behind: the contact ended within the same pass.
+        EXPECT_EQ(Physics::ContactCount(), 0u);
+    }
+}
