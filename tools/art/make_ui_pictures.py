@@ -461,7 +461,7 @@ def light_band(w=64, h=64):
     # gone at its edges and its ends.
     def paint(x, y, L):
         u, v = (x - w / 2) / (w / 2), (y - h / 2) / (h / 2)
-        L.over(-1, WHITE, 0.85 * math.exp(-(v / 0.4) ** 2) * clamp01(1 - abs(u) ** 3))
+        L.over(-1, WHITE, 0.6 * math.exp(-(v / 0.35) ** 2) * clamp01(1 - abs(u) ** 3))
     return picture(w, h, paint)
 
 
