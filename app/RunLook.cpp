@@ -425,12 +425,13 @@ void DrawWeaponArm(engine::Transform* root, std::vector<engine::SceneExtra>& eff
 
 // The character's parts posed by what its animator was last told: a bob
 // while running, a swing of the sword at each cut, a spin with the skill,
-// a fall when it dies and a hop when it wins. Only the drawn parts move.
+// a fall when it dies. Only the drawn parts move. (The finish plays no pose
+// on it: the result screens' character shows the win.)
 struct Pose {
-    int attacks = -1, dies = -1, wins = -1, restarts = -1;
-    float swingAge = 10.0f, fallAge = 10.0f, cheerAge = 10.0f;
+    int attacks = -1, dies = -1, restarts = -1;
+    float swingAge = 10.0f, fallAge = 10.0f;
     float runPhase = 0.0f, swingSide = 1.0f;
-    bool dead = false, cheering = false;
+    bool dead = false;
 };
 
 void PoseCharacter(float dt) {
@@ -444,24 +445,21 @@ void PoseCharacter(float dt) {
     engine::Transform* t = role->transform();
     int attacks = anim->TriggerCount(Role::kAttack1) + anim->TriggerCount(Role::kAttack2);
     int dies = anim->TriggerCount(Role::kDie);
-    int wins = anim->TriggerCount("win");
     int restarts = anim->TriggerCount(Role::kIsGame);
     if (pose.attacks >= 0 && attacks > pose.attacks) pose.swingAge = 0.0f, pose.swingSide = -pose.swingSide;
     if (pose.dies >= 0 && dies > pose.dies) pose.dead = true, pose.fallAge = 0.0f;
     if (pose.restarts >= 0 && restarts > pose.restarts) pose.dead = false;
-    if (pose.wins >= 0 && wins > pose.wins) pose.cheering = true, pose.cheerAge = 0.0f;
-    pose.attacks = attacks, pose.dies = dies, pose.wins = wins, pose.restarts = restarts;
-    pose.swingAge += dt, pose.fallAge += dt, pose.cheerAge += dt;
+    pose.attacks = attacks, pose.dies = dies, pose.restarts = restarts;
+    pose.swingAge += dt, pose.fallAge += dt;
     const bool running = role->isGame && !pose.dead && role->PlayerDie() > 0.0f;
     if (running) pose.runPhase += dt * 11.0f;
 
     float bob = running ? 0.06f * std::abs(std::sin(pose.runPhase)) : 0.0f;
     float lean = running ? 8.0f : 0.0f, fall = 0.0f;
     if (pose.dead) fall = -85.0f * glm::clamp(pose.fallAge / 0.35f, 0.0f, 1.0f);
-    if (pose.cheering) bob += 0.5f * std::max(0.0f, std::sin(pose.cheerAge * 6.0f));
     const glm::quat body = glm::quat(glm::radians(glm::vec3(lean + fall, 0.0f, 0.0f)));
-    // A stride a step of the run's phase; a hop lifts the legs with the body.
-    LegPoses()[t] = {{0.0f, pose.cheering ? bob : 0.0f, 0.0f}, body, running ? 32.0f * std::sin(pose.runPhase) : 0.0f};
+    // A stride a step of the run's phase.
+    LegPoses()[t] = {{0.0f, 0.0f, 0.0f}, body, running ? 32.0f * std::sin(pose.runPhase) : 0.0f};
     for (const char* part : {"tou", "touNoDouble", "DQ", "CK", "DK"})
         if (engine::Transform* p = t->Find(part)) {
             p->SetLocalPosition({0.0f, bob, 0.0f});
