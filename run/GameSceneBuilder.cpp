@@ -38,6 +38,7 @@
 #include "run/GlowControl.h"
 #include "run/LGCONTROL.h"
 #include "run/LRMoveBlock.h"
+#include "run/LevelTipMotion.h"
 #include "run/LightFlash.h"
 #include "run/MapCreate.h"
 #include "run/Movement.h"
@@ -234,29 +235,47 @@ GameObject* BuildPlayer(GameScriptNodeManager& registry) {
     return player;
 }
 
+// The hard-song warning over the whole screen: a dimmed backdrop with a
+// light behind the words, and the words posed by LevelTipMotion while the
+// warning's clip plays.
 void BuildLevelTip(GameScriptNodeManager& registry) {
+    using engine::ui::RectTransform;
     GameObject* root = engine::ui::CreateUI("TipCanvas");
+    static_cast<RectTransform*>(root->transform())->sizeDelta = engine::ui::Canvas::kDefaultResolution;
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 5;
     GameObject* bg = engine::ui::CreateUI("bgtip", root->transform());
+    static_cast<RectTransform*>(bg->transform())->StretchToParent();
     bg->AddComponent<engine::ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
     registry.bgtip = bg->AddComponent<engine::ui::CanvasGroup>();
-    registry.bgtipLight = engine::ui::CreateUI("light", bg->transform())->AddComponent<engine::ui::Image>();
+    GameObject* lightGo = engine::ui::CreateUI("light", bg->transform());
+    static_cast<RectTransform*>(lightGo->transform())->sizeDelta = L::kTipLightSize;
+    auto* light = lightGo->AddComponent<engine::ui::Image>();
+    light->sprite = engine::Texture2D::Load("RunArt/tiplight");
+    light->color = L::kTipLightColor; // the hardest songs' warning turns it red
+    light->raycastTarget = false;
+    registry.bgtipLight = light;
     bg->SetActive(false);
     // Each warning is shown while its animation plays: a timer, and a line
     // of the language table in place of the animated picture.
     for (const bool hard : {true, false}) {
         GameObject* go = engine::ui::CreateUI(hard ? "hardTip" : "hellTip", root->transform());
+        static_cast<RectTransform*>(go->transform())->StretchToParent();
         auto* tip = go->AddComponent<engine::Animator>();
         tip->AddClip(GameScriptNodeManager::kTipClip, L::kLevelTipSeconds);
         tip->SetEnabled(false);
         GameObject* words = engine::ui::CreateUI("Text", go->transform());
-        static_cast<engine::ui::RectTransform*>(words->transform())->sizeDelta = {900.0f, 160.0f};
+        static_cast<RectTransform*>(words->transform())->sizeDelta = {1000.0f, 200.0f};
         auto* text = words->AddComponent<engine::ui::Text>();
         text->fontSize = 64;
         text->alignment = engine::ui::TextAnchor::MiddleCenter;
         text->color = hard ? glm::vec4(1.0f, 0.85f, 0.3f, 1.0f) : glm::vec4(1.0f, 0.43f, 0.43f, 1.0f);
         words->AddComponent<SetTextStr>()->SettingKey(hard ? "Game_Level_Hard" : "Game_Level_Superhard");
+        auto* motion = go->AddComponent<LevelTipMotion>();
+        motion->clip = tip;
+        motion->words = static_cast<RectTransform*>(words->transform());
+        motion->group = go->AddComponent<engine::ui::CanvasGroup>();
+        motion->light = light->rectTransform();
         go->SetActive(false);
         (hard ? registry.hardTip : registry.hellTip) = tip;
     }

@@ -54,6 +54,10 @@ inline constexpr glm::vec3 kFloatCube{4.0f, 0.5f, 30.0f};
 
 // The warnings' skeletal animations.
 inline constexpr float kLevelTipSeconds = 2.0f;
+// The light behind the warning's words: larger than the screen is wide, so
+// that its rays reach the sides; gold (the hardest songs' warning sets red).
+inline constexpr glm::vec2 kTipLightSize{1300.0f, 1300.0f};
+inline constexpr glm::vec4 kTipLightColor{1.0f, 0.85f, 0.35f, 0.2627451f};
 // Weapons under the character's holder when the tables name none.
 inline constexpr int kWeaponModels = 12;
 // The flying coin icon.

@@ -85,7 +85,10 @@ void Loading::SetFm() {
 }
 
 void Loading::FmSet(const std::shared_ptr<engine::Texture2D>& texture) {
-    if (auto* image = fm.get()) image->texture = texture;
+    if (auto* image = fm.get()) {
+        image->texture = texture;
+        image->SetEnabled(texture && !texture->empty());
+    }
 }
 
 void Loading::LoadDownTask() {

@@ -113,6 +113,7 @@ void BuildLoadGameScene() {
     canvas->AddComponent<ui::Image>()->color = {0.07f, 0.06f, 0.16f, 1.0f};
     GameObject* cover = Box("fm", canvas->transform(), {0, 200}, {600, 600});
     auto* fm = cover->AddComponent<ui::RawImage>();
+    fm->SetEnabled(false); // a picture without a texture draws white: shown once the cover is set
     ui::Slider* slider = ProgressBar(canvas->transform());
     ui::Text* value = Label("sliderValue", canvas->transform(), {0, -680}, "0%", 36);
 

@@ -48,6 +48,8 @@ public:
     void Stop();
     bool IsPlaying(const std::string& name) const { return !playing_.empty() && playing_ == name; }
     const std::string& CurrentClip() const { return playing_; }
+    // Seconds into the clip that plays; 0 when none does.
+    float PlayTime() const { return playing_.empty() ? 0.0f : clipTime_; }
 
     // Called when any clip completes, after its own callback (scene wiring
     // such as a heart that hides itself at the end of its loss animation).

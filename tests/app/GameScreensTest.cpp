@@ -22,42 +22,13 @@
 #include "run/Role.h"
 #include "run/WinCheck.h"
 #include "run/hpanimcallback.h"
-#include "tests/support/GlTest.h"
+#include "tests/app/GameScreensFixture.h"
 
 using namespace engine;
 using testsupport::Pixels;
 
 namespace {
-// The game's own scenes drawn as the window draws them.
-class GameScreensTest : public testsupport::GlTest {
-protected:
-    void OpenStartPage() {
-        Prefs::SetInt("isNewPlayer", 1);
-        RegisterGameContent();
-        RunLook::Register();
-        ASSERT_TRUE(SceneManager::LoadSceneNow("Gameroot"));
-        ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "Game"; }, 60 * 60));
-        Step(60);
-        RunLook::Dress(renderer().extras());
-    }
-    // Frames as the window steps them: the game, then the look.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Step(1);
-            renderer().extras().clear();
-            RunLook::Dress(renderer().extras());
-        }
-    }
-    static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }
-    // One window frame's drawing: this frame's looks and effects, then the picture.
-    Pixels Shot(const char* name) {
-        renderer().extras().clear();
-        RunLook::Dress(renderer().extras());
-        Pixels p = Render();
-        if (const char* dir = std::getenv("BEATLANE_SHOTS")) p.SavePng(std::string(dir) + "/" + name + ".png");
-        return p;
-    }
-};
+class GameScreensTest : public testsupport::GameScreens {};
 
 TEST_F(GameScreensTest, TheStartPageShowsTheSkyAndNoBlankPicture) {
     OpenStartPage();

@@ -1,6 +1,6 @@
 """Pictures of the run's backdrop: the night sky behind the road, the moon,
-its halo, the horizon's flashing band and the small travelling light; and
-the finish's bonus boards (data/Res/buff/). Soft
+its halo, the horizon's flashing band and the small travelling light; the
+hard-song warning's light; and the finish's bonus boards (data/Res/buff/). Soft
 shapes in the palette of docs/LOOK.md, RGBA, written with zlib and struct only.
 
     python3 tools/art/make_run_pictures.py          # writes data/RunArt/
@@ -95,6 +95,21 @@ def band():
     return 128, 32, pixel
 
 
+def tip_light():
+    """The warning's light: a soft burst of twelve rays, white, so that the
+    warning tints it (gold for hard songs, red for the hardest)."""
+
+    def pixel(x, y):
+        dx, dy = x - 0.5, y - 0.5
+        d = math.hypot(dx, dy) * 2
+        rays = 0.5 + 0.5 * math.cos(12 * math.atan2(dy, dx))
+        a = max(0.0, 1.0 - d) ** 1.3 * (0.3 + 0.7 * rays ** 3)
+        a = max(a, max(0.0, 1.0 - d / 0.35) ** 2)
+        return (255, 255, 255, int(255 * min(1.0, a)))
+
+    return 256, 256, pixel
+
+
 PICTURES = {
     "sky": sky(),
     "moon": moon(),
@@ -102,6 +117,7 @@ PICTURES = {
     "halo": halo((128, 118, 100), 1.8),
     "band": band(),
     "glint": halo((255, 255, 255), 2.5),
+    "tiplight": tip_light(),
 }
 
 
