@@ -211,14 +211,14 @@ RoleChooseUI* BuildSkinStrip(Transform* page) {
     auto* choose = strip->AddComponent<RoleChooseUI>();
     UiArt::Show(Picture(strip, kPanel), "bar");
     const char* tabs[] = {"roleBtn", "clothBtn", "weaponBtn"};
-    const char* labels[] = {"Face", "Cloth", "Weapon"};
+    const char* labels[] = {"Hall_Face", "Hall_Cloth", "Hall_Weapon"};
     engine::Ref<engine::ui::Button>* slots[] = {&choose->roleBtn, &choose->clothBtn, &choose->weaponBtn};
     for (int i = 0; i < 3; ++i) {
         const float x = -330.0f + 330.0f * static_cast<float>(i);
         engine::ui::Button* b = MakeButton(tabs[i], strip->transform(), {x, kStripHeight / 2 - 45}, {300, 80}, kTab);
         b->targetGraphic->color = {0.25f, 0.27f, 0.45f, 1.0f};
         b->gameObject()->AddComponent<SoundButtonTool>();
-        Label("Text", b->transform(), labels[i], 36, {0, 0}, {300, 80});
+        KeyLabel("Text", b->transform(), labels[i], 36, {0, 0}, {300, 80});
         *slots[i] = b;
     }
     const char* pages[] = {"FacePage", "ClothPage", "WeaponPage"};
@@ -318,7 +318,7 @@ void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, Game
         toggles.push_back(toggle);
     }
     engine::ui::Button* search = MakeButton("btnSeach", tabsGo->transform(), {450, 0}, {140, 80}, {0.3f, 0.55f, 0.95f, 1.0f});
-    Label("Text", search->transform(), "Search", 30, {0, 0}, {140, 80});
+    KeyLabel("Text", search->transform(), "Hall_Search", 30, {0, 0}, {140, 80});
 
     engine::ui::ScrollRect* scroll = nullptr;
     RectTransform* content = ListView("MusicList", page, kTabsTop + kTabsHeight, kNavHeight, &scroll);
@@ -361,17 +361,17 @@ void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, Game
     Picture(fieldGo, {1, 1, 1, 0.12f}, true);
     auto* field = fieldGo->AddComponent<engine::ui::InputField>();
     field->textComponent = Label("Text", fieldGo->transform(), "", 40, {0, 0}, {600, 100});
-    engine::ui::Text* hintText = Label("Placeholder", fieldGo->transform(), "Song or singer", 40, {0, 0}, {600, 100});
+    engine::ui::Text* hintText = KeyLabel("Placeholder", fieldGo->transform(), "Hall_Search_Hint", 40, {0, 0}, {600, 100});
     hintText->color = {1, 1, 1, 0.4f};
     field->placeholder = hintText;
-    auto topButton = [&](const char* name, const char* text, float x, glm::vec4 color) {
+    auto topButton = [&](const char* name, const char* key, float x, glm::vec4 color) {
         engine::ui::Button* b = MakeButton(name, searchGo->transform(), {x, -kSearchTop / 2}, {120, 100}, color);
         Rect(b->gameObject())->anchorMin = Rect(b->gameObject())->anchorMax = {0.5f, 1.0f};
-        Label("Text", b->transform(), text, 30, {0, 0}, {120, 100});
+        KeyLabel("Text", b->transform(), key, 30, {0, 0}, {120, 100});
         return b;
     };
-    seach->clear = topButton("clear", "Clear", 300, {0.35f, 0.35f, 0.45f, 1.0f});
-    seach->btnClose = topButton("btnClose", "Close", 440, {0.85f, 0.3f, 0.35f, 1.0f});
+    seach->clear = topButton("clear", "Hall_Search_Clear", 300, {0.35f, 0.35f, 0.45f, 1.0f});
+    seach->btnClose = topButton("btnClose", "Set_Close", 440, {0.85f, 0.3f, 0.35f, 1.0f});
     engine::ui::ScrollRect* searchScroll = nullptr;
     RectTransform* results = ListView("SeachList", searchGo->transform(), kSearchTop, 0, &searchScroll);
     results->gameObject()->SetName("seachContent");
@@ -383,21 +383,21 @@ void BuildSongList(HallCNManager& hall, Transform* page, Transform* canvas, Game
 }
 
 void BuildFavouriteTemplates() {
-    auto hanging = [](GameObject& root, const std::string& text, float height, int fontSize) {
+    auto hanging = [](GameObject& root, const std::string& key, float height, int fontSize) {
         RectTransform* rt = Rect(&root);
         rt->anchorMin = rt->anchorMax = {0.0f, 1.0f};
         rt->pivot = {0.0f, 1.0f};
         rt->sizeDelta = {LittleItemTemplate::kWidth, height};
         auto* t = root.AddComponent<engine::ui::Text>();
-        t->text = text;
         t->fontSize = fontSize;
         t->alignment = engine::ui::TextAnchor::MiddleCenter;
+        root.AddComponent<SetTextStr>()->SettingKey(key);
     };
     engine::Resources::RegisterTemplate(
-        LevelChoose::kLoveTemplate, [=](GameObject& root) { hanging(root, "My favourites", 50, 26); }, true);
+        LevelChoose::kLoveTemplate, [=](GameObject& root) { hanging(root, "Hall_Love_Title", 50, 26); }, true);
     engine::Resources::RegisterTemplate(
         LevelChoose::kTipTemplate,
-        [=](GameObject& root) { hanging(root, "Tap a song's heart to keep it here", 60, 20); }, true);
+        [=](GameObject& root) { hanging(root, "Hall_Love_Tip", 60, 20); }, true);
 }
 } // namespace
 
@@ -467,7 +467,7 @@ void Build() {
     // search page covers it.
     GameObject* hint = Node("ti", musicPage, {0, 600}, {620, 110});
     Picture(hint, kAccent);
-    Label("Text", hint->transform(), "A new day: new songs to play!", 36, {0, 0}, {620, 110})->color = {0.1f, 0.1f, 0.2f, 1.0f};
+    KeyLabel("Text", hint->transform(), "Hall_Daily_Tip", 36, {0, 0}, {620, 110})->color = {0.1f, 0.1f, 0.2f, 1.0f};
     hint->SetActive(false);
     hall->ti = hint;
     // Made before the list that hands it to its rows, drawn above the search page.

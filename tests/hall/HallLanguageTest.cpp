@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
+#include "hall/LevelChoose.h"
 #include "hall/LittleItem.h"
 #include "run/GameCanvas.h"
 #include "run/GameScriptNodeManager.h"
@@ -36,7 +37,7 @@ protected:
     // The label as the player sees it: a button hidden now (the pop-up's
     // pause, a free row's advert) is shown first.
     static std::string TextAt(engine::Transform* root, const std::string& path) {
-        engine::Transform* t = root ? root->Find(path) : nullptr;
+        engine::Transform* t = !root ? nullptr : path.empty() ? root : root->Find(path);
         if (!t) return "<no " + path + ">";
         for (engine::Transform* p = t; p != root; p = p->parent()) p->gameObject()->SetActive(true);
         auto* text = t->gameObject()->GetComponent<engine::ui::Text>();
@@ -77,6 +78,10 @@ TEST_F(HallLanguageTest, TheHallsLabelsFollowTheLanguage) {
     LittleItem* row = RowOf(MusicCenter::Instance()->SongIDs.at(0));
     ASSERT_NE(row, nullptr);
     const std::string tabs = "UIMain/MusicPage/HallCBtn/LevelChoose/";
+    // The favourites' header and note are made the first time they show.
+    Hall()->levelChoose->OnBtnClick4(true);
+    engine::Transform* love = Hall()->levelChoose->love->transform();
+    engine::Transform* loveTip = Hall()->levelChoose->loveTip->transform();
     ExpectInBothLanguages({
         {nullptr,
          {
@@ -87,7 +92,17 @@ TEST_F(HallLanguageTest, TheHallsLabelsFollowTheLanguage) {
              {tabs + "Favourites/Text", "Favourites", "收藏"},
              {"CoinLess/Panel/fm/playClip/Text", "Play", "开始"},
              {"CoinLess/Panel/fm/pauseClip/Text", "Pause", "暂停"},
+             {"UIMain/MusicPage/HallChoose/roleBtn/Text", "Face", "表情"},
+             {"UIMain/MusicPage/HallChoose/clothBtn/Text", "Cloth", "服装"},
+             {"UIMain/MusicPage/HallChoose/weaponBtn/Text", "Weapon", "武器"},
+             {tabs + "btnSeach/Text", "Search", "搜索"},
+             {"UIMain/MusicPage/ti/Text", "A new day: new songs to play!", "新的一天：新歌等你来玩！"},
+             {"SearchLayer/SeachPage/InputField/Placeholder", "Song or singer", "歌名或歌手"},
+             {"SearchLayer/SeachPage/clear/Text", "Clear", "清除"},
+             {"SearchLayer/SeachPage/btnClose/Text", "Close", "关闭"},
          }},
+        {love, {{"", "My favourites", "我的收藏"}}},
+        {loveTip, {{"", "Tap a song's heart to keep it here", "点一下歌曲的爱心，就能收藏在这里"}}},
         {row->transform(),
          {
              {"PlayBtn/Begin/Text", "Play", "开始"},
