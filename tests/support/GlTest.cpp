@@ -75,6 +75,12 @@ bool Pixels::SavePng(const std::string& path) const { return engine::Texture2D(w
 
 void GlTest::SetUpTestSuite() {
     if (window_ || !error_.empty()) return;
+#ifdef BEATLANE_LSAN
+    // Mesa's software rasteriser starts a thread per core, and the leak check
+    // must stop every thread of the process; under load that has crashed the
+    // checker. The small test pictures draw as well on the calling thread.
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
     window_ = new engine::GlWindow();
     engine::GlWindow::Options o;
     o.hidden = true;
