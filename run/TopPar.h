@@ -29,7 +29,10 @@ public:
     engine::Ref<engine::ui::Button> back;
     engine::Ref<engine::ui::RectTransform> rectMusicName; // the name's text
     engine::Ref<engine::ui::RectTransform> viewRectMusic; // its clipping view
-    float animSpeed = 2.0f;
+    // World units a second. The interface's world unit is the canvas's
+    // reference pixel, so the name moves at the pace of the game's other
+    // marquees (the song rows', the result card's).
+    float animSpeed = 180.0f;
     float backnei = 20.2f, backwai = -33.8f;
     float namenei = -36.0f, namewai = 36.0f;
     bool showHigh = false;

@@ -134,7 +134,7 @@ TEST_F(StartPageTest, ALongSongNameScrollsAndWrapsAroundWhileTheBarIsOpen) {
     Step(20); // the bar has slid in
     const float x0 = text->localPosition().x;
     Step(60);
-    EXPECT_NEAR(text->localPosition().x, x0 - 2.0f, 0.01f);
+    EXPECT_NEAR(text->localPosition().x, x0 - 180.0f, 0.01f);
     auto* bar = Obj("TopPar")->GetComponent<TopPar>();
     { glm::vec3 v = text->localPosition(); v.x = bar->LeftPos.x + 0.01f; text->SetLocalPosition(v); }
     Step(1);
