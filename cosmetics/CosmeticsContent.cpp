@@ -39,7 +39,7 @@ constexpr glm::vec2 kRevealPicture{420.0f, 420.0f};
 constexpr glm::vec2 kBeamSize{900.0f, 160.0f};
 
 // The card of one item: picture, lock, selection glow, rarity badge, bonus,
-// the "hot"/"new" marker and the "wait" look of the card for items to come.
+// the "hot" marker and the "wait" look of the card for items to come.
 // Returns the bonus text.
 ui::Text* BuildCard(GameObject& root, SkinItem& card, bool hearts) {
     Transform* t = root.transform();
@@ -57,10 +57,15 @@ ui::Text* BuildCard(GameObject& root, SkinItem& card, bool hearts) {
     card.level_img = Picture("levelicon", t, {-70, 100}, {48, 48});
     UiArt::Show(Picture(hearts ? "hpimg" : "scoreimg", t, {-40, -95}, {36, 36}), hearts ? "heart" : "star");
     ui::Text* bonus = Words(hearts ? "hpAddNum" : "scoreAddNum", t, {20, -95}, {110, 40}, 26);
+    // The marker every item card wears: a red "HOT" tag (only the card for
+    // items to come hides it).
     GameObject* marker = Node("hot_new", t, {70, 100}, {64, 32});
-    UiArt::Show(marker->AddComponent<ui::Image>(), "round")->raycastTarget = false;
+    ui::Image* tag = UiArt::Show(marker->AddComponent<ui::Image>(), "round");
+    tag->raycastTarget = false;
+    tag->color = {0.9f, 0.22f, 0.18f, 1.0f};
     card.hot_new = marker;
     card.hot_new_Text = Words("Text", marker->transform(), {0, 0}, {64, 32}, 18);
+    card.hot_new_Text->text = "HOT";
     // The lock lies over everything, without catching the card's touches.
     UiArt::Show(Picture("lock", t, {0, 0}, kCardSize), "round")->color = {0.0f, 0.0f, 0.0f, 0.55f};
     return bonus;

@@ -91,12 +91,14 @@ void BuildScores(GameResultScene* scene, Transform* canvas) {
     GameObject* row = Node("scoreRow", canvas, {scene->scoreTAnimX, kScoreRowY}, {700, 120});
     scene->scoreTrans.push_back(Rect(row));
     scene->score = Label("score", row->transform(), "0", 72, {0, 0});
+    // The new-best badge: a gold tag that says so, and a star under it.
     GameObject* best = Node("newBest", row->transform(), {300, 40}, {160, 60});
     UiArt::Show(Picture(best, kAccent), "round");
+    Label("Text", best->transform(), "NEW BEST", 30, {0, 0}, {160, 60})->color = kBack;
     best->SetActive(false);
     scene->newBest = best;
-    GameObject* bestImg = Node("newBestImg", row->transform(), {300, -20}, {160, 40});
-    UiArt::Show(Picture(bestImg, kAccent), "round");
+    GameObject* bestImg = Node("newBestImg", row->transform(), {300, -25}, {44, 44});
+    UiArt::Show(Picture(bestImg, kAccent), "star")->preserveAspect = true;
     bestImg->SetActive(false);
     scene->newBestImg = bestImg;
 

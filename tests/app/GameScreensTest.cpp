@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,6 +16,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/ConfigCenter.h"
+#include "run/GameUIManager.h"
 #include "foundation/EventCenter.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/HPPar.h"
@@ -170,4 +174,46 @@ TEST_F(GameScreensTest, TheFinishBoardsShowTheirPictures) {
     }
     EXPECT_GE(shown, 3);
 }
+// The revive page as a player sees it: from a play count of 2 the countdown
+// number stands in its ring and the continue button carries the advert's
+// icon; at play count 1 the continue is free, so neither shows.
+TEST_F(GameScreensTest, TheRevivePageShowsItsCountdownAndTheAdvertIconOnlyWhenTheContinueCostsAnAdvert) {
+    OpenStartPage();
+    auto* pages = GameScriptNodeManager::Instance()->gameUiManager.get();
+    const Letterbox& box = renderer().letterbox();
+    auto rect = [](const char* path) {
+        GameObject* go = GameObject::Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? static_cast<ui::RectTransform*>(go->transform())->GetScreenRect() : ui::Rect{};
+    };
+    ui::Rect number, icon; // where they stand when shown; the free page looks there too
+    for (int plays : {2, 1}) {
+        SCOPED_TRACE(plays);
+        ConfigCenter::Instance()->SetPlay_num(plays);
+        pages->OpenRemake();
+        Frames(30); // past the page's entry, inside the countdown's first second
+        Pixels p = Shot("revive-" + std::to_string(plays));
+        if (plays == 2) {
+            number = rect("Canvas/Remake/WaitNum");
+            icon = rect("Canvas/Remake/adss/adunlock/ADIcon");
+        }
+        // Light strokes of the number over the dim page and the ring's hole.
+        const int lit = p.CountDiffering(box, {number.x, number.y}, number.max(), {0, 0, 0}, 0) -
+                        p.CountDiffering(box, {number.x, number.y}, number.max(), {255, 255, 255}, 90);
+        // The icon's own light pixels on the button.
+        const int iconLit = p.CountDiffering(box, {icon.x, icon.y}, icon.max(), {0, 0, 0}, 0) -
+                            p.CountDiffering(box, {icon.x, icon.y}, icon.max(), {255, 255, 255}, 60);
+        if (plays == 2) {
+            EXPECT_GT(lit, 30) << "the countdown's number";
+            EXPECT_GT(iconLit, 30) << "the advert icon";
+        } else {
+            EXPECT_LT(lit, 10);
+            EXPECT_LT(iconLit, 10);
+        }
+        pages->CloseRemake();
+        ConfigCenter::Instance()->SetPlay_num(0); // no countdown runs on
+        Frames(30);
+    }
+}
+
 } // namespace

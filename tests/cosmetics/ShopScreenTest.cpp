@@ -56,6 +56,15 @@ TEST_F(ShopScreenTest, TheShopShowsItsCardsAndTheRevealCoversIt) {
     const int ring = shop.CountDiffering(box, icon.min(), icon.max(), {ground.r, ground.g, ground.b}, 30);
     EXPECT_GT(ring, area / 20);
     EXPECT_LT(ring, area / 2);
+    // Each item card's marker shows its word in light strokes on a coloured
+    // tag, not a blank light pill; the card for items to come has none.
+    const ui::Rect tag =
+        static_cast<ui::RectTransform*>(grid->Card(0)->transform()->Find("hot_new"))->GetScreenRect();
+    const int tagArea = shop.CountDiffering(box, tag.min(), tag.max(), {-1, -1, -1}, 0);
+    const int light = tagArea - shop.CountDiffering(box, tag.min(), tag.max(), {255, 255, 255}, 60);
+    EXPECT_GT(light, tagArea / 50);
+    EXPECT_LT(light, tagArea / 2);
+    EXPECT_FALSE(grid->Card(last)->transform()->Find("hot_new")->gameObject()->activeSelf());
 
     grid->Card(1)->GetComponent<ui::Button>()->onClick.Invoke();
     Step(30);
