@@ -42,7 +42,6 @@ using engine::ui::RectTransform;
 constexpr glm::vec4 kBack{0.07f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec4 kCard{0.14f, 0.14f, 0.26f, 1.0f};
 constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
-constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
 // The card's names scroll by about a sixth of the screen's width a second.
 constexpr float kNameRollSpeed = 180.0f;
 constexpr int kChestCoins = 30; // icons made up front for the chest's flights
@@ -170,7 +169,8 @@ void BuildButtons(GameResultScene* scene, Transform* canvas) {
     scene->nextT = Rect(next->gameObject());
     engine::ui::Text* label = Label("nexttext", next->transform(), "", 48, {0, 0}, {460, 150});
     scene->nexttext = label->gameObject();
-    scene->button_return = MakeButton("button_return", canvas, {-400, 820}, {130, 130}, kGrey);
+    scene->button_return = MakeButton("button_return", canvas, {-400, 820}, {130, 130}, glm::vec4(1.0f));
+    UiArt::Show(static_cast<engine::ui::Image*>(scene->button_return->targetGraphic.get()), "back");
 }
 
 void BuildGiftBar(GameResultScene* scene, Transform* canvas) {

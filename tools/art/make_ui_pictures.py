@@ -251,7 +251,7 @@ def gauge(size=128):
 
 
 def round_icon(kind, size=96):
-    # A dark round button with a white sign: pause bars or a play triangle.
+    # A dark round button with a white sign: pause bars, a play triangle or a back arrow.
     def paint(x, y, L):
         c = size / 2
         d = disc(x, y, c, c, c - 1)
@@ -260,6 +260,11 @@ def round_icon(kind, size=96):
         if kind == "pause":
             for ox in (-0.13, 0.13):
                 L.over(round_box(x, y, c + ox * size, c, size * 0.06, size * 0.2, size * 0.03), WHITE)
+        elif kind == "back":
+            # An arrow pointing left: its head and its shaft.
+            s = size * 0.2
+            L.over(polygon(x, y, [(c - s * 1.1, c), (c - s * 0.05, c - s), (c - s * 0.05, c + s)]), WHITE)
+            L.over(round_box(x, y, c + s * 0.4, c, s * 0.5, s * 0.3, s * 0.08), WHITE)
         else:
             s = size * 0.2
             L.over(play_mark(x, y, c, c, s), WHITE)
@@ -477,6 +482,7 @@ PICTURES = {
     "gauge": gauge(),
     "pause": round_icon("pause"),
     "play": round_icon("play"),
+    "back": round_icon("back"),
     "ring": ring(),
     "video": video(),
     "coin": coin(),
