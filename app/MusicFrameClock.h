@@ -9,7 +9,6 @@ class MusicFrameClock {
 public:
     // realSeconds: the real time the last frame took.
     double Next(double realSeconds);
-    const engine::MusicClock& clock() const { return clock_; }
 
 private:
     engine::MusicClock clock_;

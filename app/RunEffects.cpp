@@ -135,12 +135,13 @@ void RunEffects::Step(float dt, std::vector<SceneExtra>& out) {
         p.at.y = std::max(p.at.y, 0.02f);
     }
     std::erase_if(s.pieces, [](const Piece& p) { return p.age >= p.life; });
+    const std::shared_ptr<engine::Mesh> piece = s.pieces.empty() ? nullptr : engine::Mesh::Load("Meshes/EffectPiece");
     for (const Piece& p : s.pieces) {
         float left = 1.0f - p.age / p.life;
         glm::mat4 m = glm::translate(glm::mat4(1.0f), p.at);
         m = glm::rotate(m, p.age * p.spin.x, glm::normalize(p.spin + glm::vec3(0.01f)));
         m = glm::scale(m, glm::vec3(p.size * (0.3f + 0.7f * left)));
-        out.push_back({engine::Mesh::Load("Meshes/EffectPiece"), Glowing(), m, glm::vec4(glm::vec3(p.color), left)});
+        out.push_back({piece, Glowing(), m, glm::vec4(glm::vec3(p.color), left)});
     }
     if (swordAt) {
         s.ring += dt * 10.0f;

@@ -10,6 +10,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/NameIndex.h"
 #include "app/RunEffects.h"
 #include "app/RunScenery.h"
 #include "engine/anim/Animator.h"
@@ -279,15 +280,6 @@ std::shared_ptr<Mesh> Body(char model) {
         Add(*m, MeshBuilder::Box({0.48f, 0.2f, 0.3f}), At({0, 0.62f, 0})),
             Add(*m, MeshBuilder::Box({0.5f, 0.05f, 0.31f}, glm::vec4(0.3f, 0.3f, 0.3f, 1)), At({0, 0.71f, 0}));
     return m;
-}
-
-int IndexAfter(const std::string& name, const std::string& prefix) {
-    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return -1;
-    try {
-        return std::stoi(name.substr(prefix.size()));
-    } catch (...) {
-        return -1;
-    }
 }
 
 // The roots of the one character: the run's, the hall's and the result

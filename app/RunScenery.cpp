@@ -7,8 +7,10 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/NameIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -210,15 +212,6 @@ std::shared_ptr<Mesh> StretchStart() {
     return m;
 }
 
-int IndexAfter(const std::string& name, const std::string& prefix) {
-    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return -1;
-    int n = 0;
-    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 100000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
 } // namespace
 
 void RunScenery::Register() {
@@ -233,11 +226,15 @@ void RunScenery::Register() {
 }
 
 void RunScenery::Extras(std::vector<engine::SceneExtra>& out) {
+    // The road is looked for once per scene load, not in every frame of the
+    // scenes that have none.
     static engine::Ref<engine::GameObject> road;
-    if (!road.get() || road->IsDestroying()) {
+    static int searchedAt = -1;
+    if ((!road.get() || road->IsDestroying()) && searchedAt != engine::SceneManager::LoadCount()) {
         road = engine::GameObject::Find("MapCreate");
-        if (!road.get()) return;
+        searchedAt = engine::SceneManager::LoadCount();
     }
+    if (!road.get() || road->IsDestroying()) return;
     static const std::shared_ptr<Mesh> apron = Apron();
     static const std::shared_ptr<engine::Material> plain = std::make_shared<engine::Material>();
     out.push_back({apron, plain, At({0.0f, 0.0f, -kApronLength}), glm::vec4(1.0f)});

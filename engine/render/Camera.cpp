@@ -18,7 +18,6 @@ std::vector<Camera*>& Registry() {
 // Made in creation order, so the registry stays sorted by id.
 Camera::Camera() { Registry().push_back(this); }
 Camera::~Camera() { std::erase(Registry(), this); }
-const std::vector<Camera*>& Camera::All() { return Registry(); }
 
 int Camera::pixelWidth() const { return SystemInfo::screenWidth(); }
 int Camera::pixelHeight() const { return SystemInfo::screenHeight(); }

@@ -46,8 +46,6 @@ public:
     // The enabled camera of the live scene tagged "MainCamera" or, failing
     // that, on the object named "Main Camera"; null when there is none.
     static Camera* main();
-    // Every camera that exists, in creation order (dying ones included).
-    static const std::vector<Camera*>& All();
 };
 
 } // namespace engine
