@@ -27,5 +27,4 @@ public:
     static Pose At(float t, float length);
 
     void LateUpdate() override;
-    bool WantsFrameSteps() const override { return true; }
 };
