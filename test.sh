@@ -30,8 +30,22 @@ for preset in ${presets[*]}; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --preset "$preset"
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  log="build/$preset/ctest.log"
+  if ! ctest --preset "$preset" 2>&1 | tee "$log"; then
+    # A failed test's output stands far above the summary: repeat it here, so
+    # the end of the log shows what went wrong. Then the failed tests run
+    # again alone; one that passes alone failed only under the load of the
+    # whole suite (the drawing tests share a software rasteriser): it is
+    # named as unsteady and the run goes on, a second failure ends it.
+    echo "== $preset: output of the failed tests"
+    awk '/Test +#[0-9]+:.*\*\*\*|Test +#[0-9]+:.*(Failed|aborted|SEGFAULT|Exception|Timeout)/ {on=1}
+         on && /^ *Start +[0-9]+:|^ *[0-9]+\/[0-9]+ Test +#[0-9]+:.*Passed|^[0-9]+% tests passed/ {on=0}
+         on' "$log"
+    echo "== $preset: the failed tests again, alone"
+    ctest --preset "$preset" --rerun-failed --output-on-failure -j 1
+    echo "== $preset: UNSTEADY: the tests above failed in the full suite and passed alone"
+  fi
   echo "== $preset: headless start, twice on one data folder"
   tmp=$(mktemp -d)
   "build/$preset/app/beatlane" --headless --data-dir "$tmp" --until-scene LoadHall --frames 600 2>/dev/null

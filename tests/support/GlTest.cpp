@@ -75,12 +75,14 @@ bool Pixels::SavePng(const std::string& path) const { return engine::Texture2D(w
 
 void GlTest::SetUpTestSuite() {
     if (window_ || !error_.empty()) return;
-#ifdef BEATLANE_LSAN
-    // Mesa's software rasteriser starts a thread per core, and the leak check
-    // must stop every thread of the process; under load that has crashed the
-    // checker. The small test pictures draw as well on the calling thread.
+    // Mesa's software rasteriser starts a thread per core, and its shader
+    // cache writes from a thread of its own; eight drawing tests at once on a
+    // fresh machine start a hundred threads that compile and write while the
+    // processes end. The leak check must also stop every thread of the
+    // process, and under load that has crashed the checker. The small test
+    // pictures draw as well on the calling thread, with shaders compiled anew.
     setenv("LP_NUM_THREADS", "0", 0);
-#endif
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     window_ = new engine::GlWindow();
     engine::GlWindow::Options o;
     o.hidden = true;
