@@ -31,8 +31,8 @@ void ResultRolePose::HangHead(float degrees) {
     hang_ = degrees;
     const glm::vec3 neck{0.0f, kNeck, 0.0f};
     const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
-    for (const char* name : {"tou", "touNoDouble"})
-        if (engine::Transform* head = transform()->Find(name)) {
+    for (const engine::Ref<engine::Transform>& ref : heads_)
+        if (engine::Transform* head = ref.get()) {
             head->SetLocalPosition(neck - turn * neck);
             head->SetLocalRotation(turn);
         }
@@ -54,6 +54,8 @@ void ResultRolePose::Win() {
 void ResultRolePose::Fail() {
     OnDisable();
     engine::Transform* t = transform();
+    heads_[0] = t->Find("tou");
+    heads_[1] = t->Find("touNoDouble");
     const glm::vec3 start = t->localEulerAngles();
     auto slump = engine::tween::Sequence::Create(this);
     auto hang = [this](float to) {

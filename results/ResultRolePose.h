@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class Transform;
+} // namespace engine
 
 // The result role's poses: each "win" trigger of its animator makes it hop
 // and turn once round, each "fail" trigger makes it slump, hang its head and
@@ -33,4 +34,6 @@ private:
     int wins_ = 0, fails_ = 0;
     engine::tween::Tween move_, turn_;
     float hang_ = 0.0f; // the heads' turn now, degrees
+    // Found when a slump begins, not on each of its tween's steps.
+    engine::Ref<engine::Transform> heads_[2];
 };
