@@ -29,6 +29,7 @@ double Ms(SteadyClock::time_point a, SteadyClock::time_point b) { return std::ch
 
 const glm::vec4 kBars{0.0f, 0.0f, 0.0f, 1.0f};
 const glm::vec4 kCanvasBackground{0.07f, 0.06f, 0.16f, 1.0f};
+const std::string kGlow = "_Glow";
 
 const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -211,18 +212,51 @@ struct GpuMesh {
 bool Live(const Component* c) {
     return c && !c->IsDestroying() && c->enabled() && c->gameObject()->activeInHierarchy();
 }
+
+
+// Where a program's uniforms live, looked up once when it is built.
+struct SceneUniforms {
+    static constexpr int kPoints = 4; // the scene shader's point-light arrays
+    GLint viewProj = -1, tex = -1, ambient = -1, sunDir = -1, sunColor = -1, pointCount = -1;
+    GLint pointPos[kPoints] = {-1, -1, -1, -1}, pointColor[kPoints] = {-1, -1, -1, -1},
+          pointRange[kPoints] = {-1, -1, -1, -1};
+    GLint model = -1, normal = -1, color = -1, lit = -1, glow = -1;
+
+    void Find(GLuint p) {
+        auto at = [p](const std::string& name) { return glGetUniformLocation(p, name.c_str()); };
+        viewProj = at("uViewProj"), tex = at("uTex"), ambient = at("uAmbient");
+        sunDir = at("uSunDir"), sunColor = at("uSunColor"), pointCount = at("uPointCount");
+        for (int i = 0; i < kPoints; ++i) {
+            const std::string n = "[" + std::to_string(i) + "]";
+            pointPos[i] = at("uPointPos" + n), pointColor[i] = at("uPointColor" + n), pointRange[i] = at("uPointRange" + n);
+        }
+        model = at("uModel"), normal = at("uNormal"), color = at("uColor"), lit = at("uLit"), glow = at("uGlow");
+    }
+};
+
+struct PostUniforms {
+    GLint tex = -1, mode = -1, step = -1, strength = -1;
+    void Find(GLuint p) {
+        tex = glGetUniformLocation(p, "uTex"), mode = glGetUniformLocation(p, "uMode");
+        step = glGetUniformLocation(p, "uStep"), strength = glGetUniformLocation(p, "uStrength");
+    }
+};
 } // namespace
 
 struct GlRenderer::Impl {
     GLuint uiProgram = 0, sceneProgram = 0;
-    GLint uCanvas = -1;
+    GLint uCanvas = -1, uUiTex = -1;
+    SceneUniforms scene;
+    PostUniforms postU;
+    // The framebuffer a frame ends in: the window's own, or the off-screen
+    // one while RenderOffscreen draws.
+    GLuint target = 0;
     GLuint uiVao = 0, uiVbo = 0;
     GLuint atlasTexture = 0, whiteTexture = 0;
     GlyphAtlas atlas;
     std::map<const Texture2D*, std::pair<std::weak_ptr<Texture2D>, GLuint>> textures;
     std::map<const Mesh*, GpuMesh> meshes;
     std::shared_ptr<Mesh> spriteQuad;
-    std::map<std::string, GLint> sceneUniforms;
     GLuint fbo = 0, fboColor = 0, fboDepth = 0;
     glm::ivec2 fboSize{0};
     // With the bloom on, the world is drawn into a target of its own (on
@@ -235,12 +269,6 @@ struct GlRenderer::Impl {
 
     void BeginWorld(int w, int h);
     void EndWorld(GLuint target, int x, int y, int w, int h, float diffusion);
-
-    GLint U(const char* name) {
-        auto it = sceneUniforms.find(name);
-        if (it != sceneUniforms.end()) return it->second;
-        return sceneUniforms[name] = glGetUniformLocation(sceneProgram, name);
-    }
 
     GLuint Texture(const std::shared_ptr<Texture2D>& tex) {
         if (!tex || tex->empty()) return whiteTexture;
@@ -333,8 +361,11 @@ bool GlRenderer::Init(std::string& error) {
     m.sceneProgram = Program(kSceneVertex, kSceneFragment, error);
     if (!m.sceneProgram) return false;
     m.uCanvas = glGetUniformLocation(m.uiProgram, "uCanvas");
+    m.uUiTex = glGetUniformLocation(m.uiProgram, "uTex");
+    m.scene.Find(m.sceneProgram);
     m.postProgram = Program(kPostVertex, kPostFragment, error);
     if (!m.postProgram) return false;
+    m.postU.Find(m.postProgram);
     glGenVertexArrays(1, &m.postVao);
 
     glGenVertexArrays(1, &m.uiVao);
@@ -412,8 +443,8 @@ void GlRenderer::Impl::EndWorld(GLuint target, int x, int y, int w, int h, float
     glDisable(GL_BLEND);
     glUseProgram(postProgram);
     glBindVertexArray(postVao);
-    glUniform1i(glGetUniformLocation(postProgram, "uTex"), 0);
-    const GLint mode = glGetUniformLocation(postProgram, "uMode"), step = glGetUniformLocation(postProgram, "uStep");
+    glUniform1i(postU.tex, 0);
+    const GLint mode = postU.mode, step = postU.step;
     const float spread = std::clamp(diffusion, 0.0f, 10.0f) / 7.0f * 1.5f;
     auto pass = [&](int into, GLuint from, int kind, glm::vec2 along) {
         glBindFramebuffer(GL_FRAMEBUFFER, blurFbo[into]);
@@ -439,7 +470,7 @@ void GlRenderer::Impl::EndWorld(GLuint target, int x, int y, int w, int h, float
     glBlendFunc(GL_ONE, GL_ONE);
     glBindTexture(GL_TEXTURE_2D, blurTex[0]);
     glUniform1i(mode, 2);
-    glUniform1f(glGetUniformLocation(postProgram, "uStrength"), 0.6f);
+    glUniform1f(postU.strength, 0.6f);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
@@ -482,7 +513,7 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
         if (from >= to) return;
         glUseProgram(m.uiProgram);
         glUniform2f(m.uCanvas, box.canvas.x, box.canvas.y);
-        glUniform1i(glGetUniformLocation(m.uiProgram, "uTex"), 0);
+        glUniform1i(m.uUiTex, 0);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindVertexArray(m.uiVao);
@@ -518,8 +549,6 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawUi(0, behind);
     auto t0 = SteadyClock::now();
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     if (bloom) m.BeginWorld(box.width, box.height);
     if (camera) {
         std::vector<SceneItem> opaque, blended;
@@ -548,7 +577,7 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
                 if (!Live(light)) continue;
                 if (light->type == Light::Type::Directional) {
                     if (!sun || light->intensity > sun->intensity) sun = light;
-                } else if (points.size() < static_cast<std::size_t>(std::clamp(QualitySettings::values().pixelLightCount, 0, 4))) {
+                } else if (points.size() < static_cast<std::size_t>(std::clamp(QualitySettings::values().pixelLightCount, 0, SceneUniforms::kPoints))) {
                     points.push_back(light);
                 }
             }
@@ -565,22 +594,22 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
 
         glUseProgram(m.sceneProgram);
         glm::mat4 viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
-        glUniformMatrix4fv(m.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform1i(m.U("uTex"), 0);
-        glUniform3fv(m.U("uAmbient"), 1, glm::value_ptr(Light::ambient()));
+        const SceneUniforms& u = m.scene;
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform1i(u.tex, 0);
+        glUniform3fv(u.ambient, 1, glm::value_ptr(Light::ambient()));
         // A scene without a directional light is lit from above and behind
         // the camera, so its surfaces still read.
         glm::vec3 sunDir = sun ? sun->transform()->forward() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.6f));
         glm::vec3 sunColor = sun ? sun->color * sun->intensity : glm::vec3(0.75f);
-        glUniform3fv(m.U("uSunDir"), 1, glm::value_ptr(sunDir));
-        glUniform3fv(m.U("uSunColor"), 1, glm::value_ptr(sunColor));
-        glUniform1i(m.U("uPointCount"), static_cast<GLint>(points.size()));
+        glUniform3fv(u.sunDir, 1, glm::value_ptr(sunDir));
+        glUniform3fv(u.sunColor, 1, glm::value_ptr(sunColor));
+        glUniform1i(u.pointCount, static_cast<GLint>(points.size()));
         for (std::size_t i = 0; i < points.size(); ++i) {
-            std::string n = std::to_string(i);
             glm::vec3 pos = points[i]->transform()->position(), col = points[i]->color * points[i]->intensity;
-            glUniform3fv(m.U(("uPointPos[" + n + "]").c_str()), 1, glm::value_ptr(pos));
-            glUniform3fv(m.U(("uPointColor[" + n + "]").c_str()), 1, glm::value_ptr(col));
-            glUniform1f(m.U(("uPointRange[" + n + "]").c_str()), std::max(points[i]->range, 0.01f));
+            glUniform3fv(u.pointPos[i], 1, glm::value_ptr(pos));
+            glUniform3fv(u.pointColor[i], 1, glm::value_ptr(col));
+            glUniform1f(u.pointRange[i], std::max(points[i]->range, 0.01f));
         }
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -593,14 +622,14 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
             const Material* mat = it.material;
             glm::vec4 color = (mat ? mat->color : glm::vec4(1.0f)) * it.tint;
             bool lit = mat ? mat->shader == Material::Shader::Lit : false;
-            float glow = mat ? mat->GetFloat("_Glow") : 0.0f;
+            float glow = mat ? mat->GetFloat(kGlow) : 0.0f;
             if (mat && mat->shader == Material::Shader::Glow) glow = std::max(glow, 0.6f);
-            glUniformMatrix4fv(m.U("uModel"), 1, GL_FALSE, glm::value_ptr(it.model));
+            glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(it.model));
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
-            glUniformMatrix3fv(m.U("uNormal"), 1, GL_FALSE, glm::value_ptr(normal));
-            glUniform4fv(m.U("uColor"), 1, glm::value_ptr(color));
-            glUniform1i(m.U("uLit"), lit ? 1 : 0);
-            glUniform1f(m.U("uGlow"), glow);
+            glUniformMatrix3fv(u.normal, 1, GL_FALSE, glm::value_ptr(normal));
+            glUniform4fv(u.color, 1, glm::value_ptr(color));
+            glUniform1i(u.lit, lit ? 1 : 0);
+            glUniform1f(u.glow, glow);
             glBindTexture(GL_TEXTURE_2D, m.Texture(it.texture));
             glBindVertexArray(g->vao);
             glDrawElements(GL_TRIANGLES, g->indices, GL_UNSIGNED_INT, nullptr);
@@ -617,7 +646,7 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
 
     // The post effect of the camera, on the world only: the backdrop does
     // not glow and the interface stays crisp.
-    if (bloom) m.EndWorld(static_cast<GLuint>(target), box.x, bottom, box.width, box.height, post->bloomDiffusion);
+    if (bloom) m.EndWorld(m.target, box.x, bottom, box.width, box.height, post->bloomDiffusion);
     auto t1 = SteadyClock::now();
 
     // The interface pass on top.
@@ -658,8 +687,10 @@ std::vector<std::uint8_t> GlRenderer::RenderOffscreen(int width, int height, con
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.fboDepth);
         m.fboSize = {width, height};
     }
+    m.target = m.fbo;
     Render(width, height, ui);
     std::vector<std::uint8_t> pixels = ReadPixels(0, 0, width, height);
+    m.target = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return pixels;
 }
