@@ -90,9 +90,9 @@ bool Window::Open(int width, int height, std::string& error) {
     engine::GlWindow::Options o;
     o.width = width;
     o.height = height;
+    // The quality level's vsync from the first frame; WaitForNextFrame follows its changes.
+    impl_->vSyncCount = o.vsync = engine::QualitySettings::values().vSyncCount;
     if (!impl_->gl.Open(o, error)) return false;
-    impl_->vSyncCount = engine::QualitySettings::values().vSyncCount;
-    impl_->gl.SetVsync(impl_->vSyncCount);
     RunLook::Register();
     // Typed characters arrive as composed UTF-8 (any script, any layout).
     SDL_StartTextInput();

@@ -30,7 +30,7 @@ void BM_WindowRunFrame(benchmark::State& state) {
     engine::GlWindow window;
     engine::GlWindow::Options o;
     o.hidden = true;
-    o.vsync = false;
+    o.vsync = 0;
     std::string error;
     if (!window.Open(o, error)) {
         state.SkipWithError(("no OpenGL window: " + error).c_str());

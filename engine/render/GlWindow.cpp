@@ -60,7 +60,7 @@ bool GlWindow::Open(const Options& o, std::string& error) {
     impl_->context = SDL_GL_CreateContext(impl_->window);
     if (!impl_->context) return fail("cannot make an OpenGL 3.3 context");
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
-    SetVsync(o.vsync ? 1 : 0);
+    SetVsync(o.vsync);
     PublishScreen();
     impl_->shown = o.hidden; // a hidden window stays hidden
     return impl_->renderer->Init(error);

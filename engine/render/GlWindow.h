@@ -21,7 +21,7 @@ public:
         int width = 540, height = 960; // points
         bool hidden = false;           // shown by the first Present
         bool resizable = true;
-        bool vsync = true; // one frame per vertical blank
+        int vsync = 1;     // vertical blanks per frame (0: none), as SetVsync takes it
     };
 
     GlWindow();

@@ -87,7 +87,7 @@ void GlTest::SetUpTestSuite() {
     engine::GlWindow::Options o;
     o.hidden = true;
     o.width = 64, o.height = 64;
-    o.vsync = false;
+    o.vsync = 0;
     if (!window_->Open(o, error_)) {
         delete window_;
         window_ = nullptr;
