@@ -29,10 +29,16 @@ std::string FontSet::FindFont(const std::string& pattern) {
     return path;
 }
 
+std::shared_ptr<FontSet> FontSet::Shared() {
+    static std::weak_ptr<FontSet> shared;
+    std::shared_ptr<FontSet> set = shared.lock();
+    if (!set) shared = set = std::make_shared<FontSet>();
+    return set;
+}
+
 FontSet::FontSet() {
-    // The font library counts its starts: every set (the window's atlas,
-    // the measure) holds one and gives it back, so none closes it under
-    // another's open fonts.
+    // The font library counts its starts: every set holds one and gives it
+    // back, so none closes it under another's open fonts.
     if (TTF_Init() != 0) {
         Log::Warning(std::string("no text: cannot start the font library: ") + TTF_GetError());
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,10 @@ public:
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
+
+    // The one set the window's atlas and the measure share, so fontconfig
+    // is asked and each font opened once. Alive while anyone holds it.
+    static std::shared_ptr<FontSet> Shared();
 
     // False when no font could be found or opened.
     bool ok() const { return !faces_.empty(); }

@@ -11,7 +11,7 @@ namespace {
 constexpr int kPad = 1;
 } // namespace
 
-GlyphAtlas::GlyphAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) { Reset(); }
+GlyphAtlas::GlyphAtlas() : fonts_(FontSet::Shared()), pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) { Reset(); }
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -34,7 +34,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t code, int pixelSize, bool bold
     static const Glyph kNone;
     if (full_) return kNone;
     Glyph g;
-    auto* f = static_cast<TTF_Font*>(fonts_.FaceFor(code, pixelSize, bold, italic));
+    auto* f = static_cast<TTF_Font*>(fonts_->FaceFor(code, pixelSize, bold, italic));
     if (!f && code != U'?') return glyphs_[key] = Get(U'?', pixelSize, bold, italic);
     if (!f) return glyphs_[key] = g;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, code, SDL_Color{255, 255, 255, 255});

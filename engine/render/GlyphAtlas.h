@@ -13,7 +13,7 @@
 namespace engine {
 
 // Glyphs drawn once into one RGBA picture (white, coverage in alpha) that
-// the renderer keeps as a texture, from the fonts of a FontSet. The top-left 4 x 4
+// the renderer keeps as a texture, from the shared FontSet. The top-left 4 x 4
 // pixels are solid white, so plain rectangles draw from the same texture as
 // text and share its batches.
 class GlyphAtlas {
@@ -36,11 +36,11 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // False when no font could be found or opened; text then draws nothing.
-    bool ok() const { return fonts_.ok(); }
+    bool ok() const { return fonts_->ok(); }
     // The font files in fallback order.
-    const std::vector<std::string>& faces() const { return fonts_.faces(); }
-    // The fonts the glyphs are drawn from.
-    FontSet& fonts() { return fonts_; }
+    const std::vector<std::string>& faces() const { return fonts_->faces(); }
+    // The fonts the glyphs are drawn from (FontSet::Shared()).
+    FontSet& fonts() { return *fonts_; }
 
     // The glyph drawn at a pixel size; not found for a character no face
     // has (or when the atlas is full until Reset).
@@ -49,9 +49,9 @@ public:
     static glm::vec2 WhiteUv();
 
     // Metrics for laying text out, in pixels of a font of that size.
-    float Advance(char32_t code, int size, bool bold, bool italic) { return fonts_.Advance(code, size, bold, italic); }
-    float LineHeight(int size) { return fonts_.LineHeight(size); }
-    float Ascent(int size) { return fonts_.Ascent(size); }
+    float Advance(char32_t code, int size, bool bold, bool italic) { return fonts_->Advance(code, size, bold, italic); }
+    float LineHeight(int size) { return fonts_->LineHeight(size); }
+    float Ascent(int size) { return fonts_->Ascent(size); }
 
     // The pixels (rows top to bottom) and whether they changed since
     // MarkClean: the renderer uploads them when they did.
@@ -63,7 +63,7 @@ public:
     void Reset();
 
 private:
-    FontSet fonts_;
+    std::shared_ptr<FontSet> fonts_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
     std::vector<std::uint8_t> pixels_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;

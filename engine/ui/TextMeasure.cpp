@@ -1,6 +1,7 @@
 #include "engine/ui/TextMeasure.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/render/FontSet.h"
 #include "engine/ui/UiPainter.h"
@@ -9,11 +10,11 @@ namespace engine::ui {
 namespace {
 float gPixelsPerUnit = 1.0f;
 
-// The fonts measured with: a set of their own (the window's atlas may not
-// exist, or be gone), opened once from the same fontconfig choice.
+// The fonts measured with: the window's atlas's set, held here too since
+// the atlas may not exist yet or be gone.
 FontSet& Fonts() {
-    static FontSet fonts;
-    return fonts;
+    static const std::shared_ptr<FontSet> fonts = FontSet::Shared();
+    return *fonts;
 }
 
 } // namespace

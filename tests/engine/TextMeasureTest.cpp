@@ -46,9 +46,9 @@ protected:
     Text* text = nullptr;
 };
 
-// The measure's fonts and the window's atlas come and go independently:
-// each scale's atlas is gone before the next measure, which must still read
-// its own open fonts.
+// The measure shares the window's atlas's fonts, but the two come and go
+// independently: each scale's atlas is gone before the next measure, which
+// must still read open fonts.
 TEST_F(TextMeasureTest, TheWidthIsWhatTheRendererLaysOutAtTheScaleItDrawsAt) {
     struct Case {
         const char* text;
