@@ -12,7 +12,6 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -108,14 +107,12 @@ void RunEffects::Register() {
     });
 }
 
-void RunEffects::Step(float dt, std::vector<SceneExtra>& out) {
+void RunEffects::Step(float dt, const Systems& systems, std::vector<SceneExtra>& out) {
     State& s = S();
     engine::Transform* swordAt = nullptr;
     // Only live systems are kept, so the counts never outgrow the scene.
     std::map<std::uint64_t, int> live;
-    for (auto& [id, c] : engine::World::Get().AllComponents()) {
-        auto* ps = dynamic_cast<engine::ParticleSystem*>(c);
-        if (!ps || ps->IsDestroying()) continue;
+    for (auto [id, ps] : systems) {
         const int now = ps->playCount();
         const auto old = s.seen.find(id);
         const int seen = old == s.seen.end() ? 0 : old->second;

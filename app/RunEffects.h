@@ -1,7 +1,13 @@
 #pragma once
+#include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/render/SceneExtra.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 // The run's particle effects in the window. The engine's particle systems
 // only know that they were started; here each start becomes a burst of
@@ -11,9 +17,12 @@
 // time, so a paused run freezes them.
 namespace RunEffects {
 void Register();
-// Starts the bursts of systems started since the last call, moves the
+// The scene's particle systems that are not being destroyed, by component
+// id in the world's order (the window's dresser finds them on its own walk).
+using Systems = std::vector<std::pair<engine::ObjectId, engine::ParticleSystem*>>;
+// Starts the bursts of the systems started since the last call, moves the
 // live pieces by dt and appends them to `out`.
-void Step(float dt, std::vector<engine::SceneExtra>& out);
+void Step(float dt, const Systems& systems, std::vector<engine::SceneExtra>& out);
 // Live pieces (for tests).
 int LivePieces();
 } // namespace RunEffects

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -14,6 +15,7 @@
 #include "app/RunEffects.h"
 #include "app/RunScenery.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -48,8 +50,11 @@ struct Look {
     float glow;
 };
 
-const std::map<std::string, Look>& Looks() {
-    static const std::map<std::string, Look> looks = {
+// Keyed for finds by any string without making one (KindOf runs for every
+// undressed object each frame).
+using LookTable = std::map<std::string, Look, std::less<>>;
+const LookTable& Looks() {
+    static const LookTable looks = {
         {"scenery", {"", {1, 1, 1, 1}, 0.0f}}, // its colours are in its meshes (app/RunScenery.cpp)
         {"lightR", {"Meshes/BlockR", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
         {"lightL", {"Meshes/BlockL", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
@@ -290,22 +295,30 @@ bool IsCharacter(engine::Transform* t) {
     return name == "ResultRole" || ((name == "Player" || name == "RoleHall") && !t->parent());
 }
 
-// Which look an object wears, by its name and its parent's.
-const Look* KindOf(GameObject* go, std::string* kind) {
+// Which look an object wears, by its name and its parent's; `kind` is the
+// look's name in Looks().
+const Look* KindOf(GameObject* go, const std::string** kind) {
+    static const std::string kNoName;
     const std::string& name = go->name();
     engine::Transform* parent = go->transform()->parent();
-    std::string parentName = parent ? parent->gameObject()->name() : "";
-    auto pick = [&](const std::string& k) {
-        *kind = k;
-        return &Looks().at(k);
+    const std::string& parentName = parent ? parent->gameObject()->name() : kNoName;
+    auto pick = [&](std::string_view k) -> const Look* {
+        auto it = Looks().find(k);
+        if (it == Looks().end()) return nullptr;
+        *kind = &it->first;
+        return &it->second;
     };
     if (!RunScenery::MeshOf(*go).empty()) return pick("scenery");
     if (name == "CubeR" || name == "CubeL") {
-        std::string base = parentName.find("lrmove") != std::string::npos ? "lrmove" : "light";
-        return pick(base + name.substr(4));
+        const bool right = name.back() == 'R';
+        if (parentName.find("lrmove") != std::string::npos) return pick(right ? "lrmoveR" : "lrmoveL");
+        return pick(right ? "lightR" : "lightL");
     }
-    if (name.rfind("ligone", 0) == 0 || name.rfind("ligtwo", 0) == 0) return pick(std::string("heavy") + name.back());
-    if (name == "renderer" && Looks().count(parentName)) return pick(parentName);
+    // Heavy halves end in their side; any other ending is not one.
+    if (name.starts_with("ligone") || name.starts_with("ligtwo"))
+        return name.back() == 'R' ? pick("heavyR") : name.back() == 'L' ? pick("heavyL") : nullptr;
+    if (name == "renderer")
+        if (const Look* look = pick(parentName)) return look;
     // The run's coins (the interface's "coin" has no "effect" under it).
     if (name == "coin" && go->transform()->Find("effect")) return pick("coin");
     if (IsCharacter(parent)) {
@@ -628,12 +641,17 @@ void RunLook::Register() {
 
 void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
     // Collected first: adding renderers changes the world's component list.
-    std::vector<std::pair<GameObject*, std::string>> undressed;
+    std::vector<std::pair<GameObject*, const std::string*>> undressed;
     std::vector<engine::Transform*> characters;
     std::vector<std::pair<engine::ObjectId, engine::Animator*>> losing;
+    RunEffects::Systems systems;
     for (auto& [id, c] : engine::World::Get().AllComponents()) {
         if (auto* a = dynamic_cast<engine::Animator*>(c)) {
             if (a->IsPlaying(HPPar::kLossTrigger) && a->gameObject()->GetComponent<hpanimcallback>()) losing.emplace_back(id, a);
+            continue;
+        }
+        if (auto* ps = dynamic_cast<engine::ParticleSystem*>(c)) {
+            if (!ps->IsDestroying()) systems.emplace_back(id, ps);
             continue;
         }
         if (auto* mr = dynamic_cast<engine::MeshRenderer*>(c)) {
@@ -649,10 +667,11 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
         if (IsCharacter(t) && go->activeInHierarchy()) characters.push_back(t);
         auto* existing = go->GetComponent<engine::MeshRenderer>();
         if (existing && (existing->mesh() || !existing->meshPath().empty())) continue;
-        std::string kind;
+        const std::string* kind = nullptr;
         if (KindOf(go, &kind)) undressed.emplace_back(go, kind);
     }
-    for (auto& [go, kind] : undressed) {
+    for (auto& [go, kindName] : undressed) {
+        const std::string& kind = *kindName;
         const Look& look = Looks().at(kind);
         // A piece the run already gave a style's or a skin's material keeps it.
         auto* renderer = go->GetOrAddComponent<engine::MeshRenderer>();
@@ -674,6 +693,6 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
     PoseHall(dt);
     PoseHearts(losing, dt);
     for (engine::Transform* root : characters) DrawLegs(root, effects), DrawWeaponArm(root, effects);
-    RunEffects::Step(dt, effects);
+    RunEffects::Step(dt, systems, effects);
     RunScenery::Extras(effects);
 }

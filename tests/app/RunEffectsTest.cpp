@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "app/RunEffects.h"
+#include "app/RunLook.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
 
@@ -17,12 +19,16 @@ protected:
         RunEffects::Register();
         Drain();
     }
-    // Lets the pieces of earlier tests (the effects outlive a scene) fade.
+    // One frame with the scene's systems, as the window's dresser hands them over.
     std::vector<SceneExtra> Step(float dt) {
+        RunEffects::Systems systems;
+        for (auto& [id, c] : World::Get().AllComponents())
+            if (auto* ps = dynamic_cast<ParticleSystem*>(c); ps && !ps->IsDestroying()) systems.emplace_back(id, ps);
         std::vector<SceneExtra> out;
-        RunEffects::Step(dt, out);
+        RunEffects::Step(dt, systems, out);
         return out;
     }
+    // Lets the pieces of earlier tests (the effects outlive a scene) fade.
     void Drain() {
         for (int i = 0; i < 10; ++i) Step(0.5f);
     }
@@ -83,5 +89,16 @@ TEST_F(RunEffectsTest, TheSkillsSwordLightCirclesTheCharacterOnlyWhileItPlays) {
     EXPECT_EQ(glm::vec3(drawn[0].model[3]), glm::vec3(0.0f, 1.0f, 50.0f));
     light->Stop();
     EXPECT_TRUE(Step(1 / 60.0f).empty());
+}
+// In the window the dresser's own walk of the scene finds the systems.
+TEST_F(RunEffectsTest, TheWindowsDresserBurstsASystemStartedInTheScene) {
+    RunLook::Register();
+    ParticleSystem* sparks = Half({1.0f, 0.8f, 0.15f, 1.0f});
+    std::vector<SceneExtra> drawn;
+    RunLook::Dress(drawn);
+    EXPECT_EQ(RunEffects::LivePieces(), 0);
+    sparks->Play();
+    RunLook::Dress(drawn);
+    EXPECT_GT(RunEffects::LivePieces(), 0);
 }
 } // namespace
