@@ -28,6 +28,7 @@
 #include "foundation/tables/TableHelper.h"
 #include "hall/HallCNManager.h"
 #include "hall/RoleHall.h"
+#include "results/ResultRolePose.h"
 #include "run/HPPar.h"
 #include "run/Role.h"
 #include "run/hpanimcallback.h"
@@ -42,8 +43,17 @@ using engine::MeshBuilder;
 // reuse the palette.
 constexpr int kSkinRows = 64;
 
+// Each block kind's own colour, on its cap and its front marks whatever the
+// song's style colours the rest of the block, so that within one song the
+// kinds read apart at a glance (docs/LOOK.md). None is near a bomb's red,
+// orange or bone.
+const glm::vec4 kLightKind(0.20f, 0.85f, 1.00f, 1);    // cyan
+const glm::vec4 kSidewaysKind(0.45f, 1.00f, 0.25f, 1); // green
+const glm::vec4 kHeavyKind(1.00f, 0.30f, 0.85f, 1);    // magenta
+
 // One look: a palette of clear, distinct colours per kind, readable at a
-// glance on a phone-sized window (docs/LOOK.md).
+// glance on a phone-sized window (docs/LOOK.md). A block without a style's
+// material wears its kind's colour all over.
 struct Look {
     const char* mesh;
     glm::vec4 color;
@@ -56,12 +66,12 @@ using LookTable = std::map<std::string, Look, std::less<>>;
 const LookTable& Looks() {
     static const LookTable looks = {
         {"scenery", {"", {1, 1, 1, 1}, 0.0f}}, // its colours are in its meshes (app/RunScenery.cpp)
-        {"lightR", {"Meshes/BlockR", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
-        {"lightL", {"Meshes/BlockL", {0.20f, 0.85f, 1.00f, 1}, 0.25f}},
-        {"lrmoveR", {"Meshes/MoveR", {1.00f, 0.62f, 0.15f, 1}, 0.25f}},
-        {"lrmoveL", {"Meshes/MoveL", {1.00f, 0.62f, 0.15f, 1}, 0.25f}},
-        {"heavyR", {"Meshes/HeavyR", {0.85f, 0.30f, 1.00f, 1}, 0.25f}},
-        {"heavyL", {"Meshes/HeavyL", {0.85f, 0.30f, 1.00f, 1}, 0.25f}},
+        {"lightR", {"Meshes/BlockR", kLightKind, 0.25f}},
+        {"lightL", {"Meshes/BlockL", kLightKind, 0.25f}},
+        {"lrmoveR", {"Meshes/MoveR", kSidewaysKind, 0.25f}},
+        {"lrmoveL", {"Meshes/MoveL", kSidewaysKind, 0.25f}},
+        {"heavyR", {"Meshes/HeavyR", kHeavyKind, 0.25f}},
+        {"heavyL", {"Meshes/HeavyL", kHeavyKind, 0.25f}},
         {"normal_boom", {"Meshes/Bomb", {0.90f, 0.12f, 0.18f, 1}, 0.15f}},
         {"bucket_boom", {"Meshes/BucketBomb", {0.95f, 0.45f, 0.10f, 1}, 0.15f}},
         {"bone_boom", {"Meshes/BoneBomb", {0.92f, 0.90f, 0.82f, 1}, 0.1f}},
@@ -75,6 +85,25 @@ const LookTable& Looks() {
         {"weapon", {"Meshes/Weapon0", {1.0f, 1.0f, 1.0f, 1}, 0.2f}},
     };
     return looks;
+}
+
+// The song's block styles: the run's style materials by name, their colour,
+// and the suffix of the block meshes made for them.
+struct StyleLook {
+    const char* material;
+    const char* suffix;
+    glm::vec4 color;
+};
+constexpr StyleLook kStyles[] = {
+    {"Materials/blue", "blue", {0.25f, 0.55f, 1.00f, 1}},
+    {"Materials/yellow", "yellow", {1.00f, 0.80f, 0.15f, 1}},
+    {"Materials/purple", "purple", {0.75f, 0.30f, 1.00f, 1}},
+};
+const StyleLook* StyleOf(const Material* m) {
+    if (m)
+        for (const StyleLook& style : kStyles)
+            if (m->name == style.material) return &style;
+    return nullptr;
 }
 
 glm::vec4 Hsv(float hue, float sat, float val) {
@@ -110,29 +139,65 @@ void Add(Mesh& into, const std::shared_ptr<Mesh>& part, const glm::mat4& where) 
 // A block half: the cube 0.5 x 0.6 x 0.4 cut down the middle, so that the
 // halves stand as one block and fly apart showing their bright cut faces.
 // side +1 the right half, -1 the left; the front faces -z (the runner).
-std::shared_ptr<Mesh> Half(float side, glm::vec3 whole, int kind) {
+// The body takes its material's colour (the song's style); the cap over its
+// top and its front marks show `kind`, the kind's colour: the material
+// multiplies every vertex, so they are made as that colour over `body`.
+enum class BlockShape { Plain, Sideways, Heavy };
+std::shared_ptr<Mesh> Half(float side, glm::vec3 whole, BlockShape shape, glm::vec4 kind, glm::vec4 body) {
+    const glm::vec4 mark = glm::vec4(glm::vec3(kind) / glm::max(glm::vec3(body), glm::vec3(0.05f)), 1.0f);
+    const glm::vec4 bright(glm::vec3(mark) * 1.25f, 1.0f);
     auto m = std::make_shared<Mesh>();
     const float w = whole.x * 0.5f;
     Add(*m, MeshBuilder::Box({w, whole.y, whole.z}), At({side * w * 0.5f, 0, 0}));
-    // The cut face and a lit rim along the top.
+    // The cut face.
     Add(*m, MeshBuilder::Box({0.01f, whole.y * 0.96f, whole.z * 0.96f}, glm::vec4(1.9f)), At({side * 0.004f, 0, 0}));
-    Add(*m, MeshBuilder::Box({w * 0.98f, 0.02f, whole.z * 1.01f}, glm::vec4(1.5f)), At({side * w * 0.5f, whole.y * 0.5f, 0}));
+    // The kind's cap, a little proud of the top, seen from the runner's height.
+    Add(*m, MeshBuilder::Box({w * 0.98f, 0.07f, whole.z * 1.02f}, bright), At({side * w * 0.5f, whole.y * 0.5f, 0}));
+    // The front, the face the runner sees, is the kind's panel in a frame
+    // of the style's colour.
     const float front = -whole.z * 0.5f - 0.006f;
-    if (kind == 1) {
-        // Sideways blocks: a dark chevron pointing outwards on each half.
+    Add(*m, MeshBuilder::Box({w * 0.78f, whole.y * 0.8f, 0.01f}, bright), At({side * w * 0.5f, 0, front}));
+    switch (shape) {
+    case BlockShape::Sideways:
+        // A dark chevron pointing outwards on each half.
         for (float s : {1.0f, -1.0f})
-            Add(*m, MeshBuilder::Box({0.14f, 0.035f, 0.01f}, glm::vec4(0.12f, 0.12f, 0.12f, 1)),
-                Turned({side * w * 0.5f, s * 0.05f, front}, side * s * -45.0f, {0, 0, 1}));
-    } else if (kind == 2) {
-        // Heavy blocks: an iron band round the middle and a bright core.
+            Add(*m, MeshBuilder::Box({0.15f, 0.045f, 0.01f}, glm::vec4(0.1f, 0.1f, 0.1f, 1)),
+                Turned({side * w * 0.5f, s * 0.05f, front - 0.006f}, side * s * -45.0f, {0, 0, 1}));
+        break;
+    case BlockShape::Heavy:
+        // An iron band round the middle, across the panel.
         Add(*m, MeshBuilder::Box({w * 1.02f, whole.y * 0.18f, whole.z * 1.04f}, glm::vec4(0.28f, 0.28f, 0.32f, 1)),
             At({side * w * 0.5f, 0, 0}));
-        Add(*m, MeshBuilder::Box({w * 0.5f, whole.y * 0.22f, 0.01f}, glm::vec4(1.8f)),
-            At({side * w * 0.5f, whole.y * 0.28f, front}));
-    } else {
-        Add(*m, MeshBuilder::Box({w * 0.55f, whole.y * 0.55f, 0.01f}, glm::vec4(1.35f)), At({side * w * 0.5f, 0, front}));
+        break;
+    case BlockShape::Plain:
+        // A lit inset in the middle of the panel.
+        Add(*m, MeshBuilder::Box({w * 0.4f, whole.y * 0.3f, 0.01f}, glm::vec4(glm::vec3(mark) * 1.8f, 1.0f)),
+            At({side * w * 0.5f, 0, front - 0.006f}));
+        break;
     }
     return m;
+}
+
+// Block meshes ("Meshes/BlockR") are made once per style of the song
+// ("Meshes/BlockR/blue"); the plain one goes with the kind's own material.
+bool IsBlockMesh(const std::string& path) {
+    for (const char* base : {"Meshes/Block", "Meshes/Move", "Meshes/Heavy"})
+        if (path.rfind(base, 0) == 0) return true;
+    return false;
+}
+constexpr std::size_t kMeshesPrefix = 7; // "Meshes/"
+// Whether a block mesh is the one made for this material's style (no
+// string is made: it is asked for every block every frame).
+bool StyledAs(const std::string& path, const Material* material) {
+    const std::size_t slash = path.find('/', kMeshesPrefix);
+    const StyleLook* style = StyleOf(material);
+    if (!style) return slash == std::string::npos;
+    return slash != std::string::npos && path.compare(slash + 1, std::string::npos, style->suffix) == 0;
+}
+std::string StyledBlockMesh(const std::string& path, const Material* material) {
+    const std::string base = path.substr(0, path.find('/', kMeshesPrefix));
+    const StyleLook* style = StyleOf(material);
+    return style ? base + "/" + style->suffix : base;
 }
 
 // The weapon rows' shapes, by the words of their English names (the shop's
@@ -268,14 +333,23 @@ std::shared_ptr<Mesh> Head(int i) {
 
 // Arms and legs share the body's colour, darker; the head sits at 1.55.
 const glm::vec4 kLimb(0.7f, 0.7f, 0.7f, 1);
-// The weapon arm's shoulder, in the body's space; the arm itself is drawn
-// apart (DrawWeaponArm) so that it follows the weapon's hand.
+// The arms' shoulders, in the body's space. Both arms are drawn apart from
+// the body: the weapon arm (DrawWeaponArm) follows the weapon's hand, the
+// free arm (DrawFreeArm) swings as its pose says.
 constexpr glm::vec3 kShoulder{0.33f, 1.29f, 0.0f};
+constexpr glm::vec3 kFreeShoulder{-0.33f, 1.29f, 0.0f};
+constexpr float kFreeArmLength = 0.55f;
+
+// The free arm's turn about its shoulder: `back` degrees of swing behind the
+// body (negative: in front), `out` degrees raised out to the side, on top of
+// its rest a little out from the body.
+glm::quat FreeArmTurn(float back, float out) {
+    return glm::quat(glm::radians(glm::vec3(back, 0.0f, -8.0f - out)));
+}
 
 std::shared_ptr<Mesh> Body(char model) {
     auto m = std::make_shared<Mesh>();
     Add(*m, MeshBuilder::Box({0.5f, 0.62f, 0.3f}), At({0, 1.0f, 0}));
-    Add(*m, MeshBuilder::Box({0.13f, 0.55f, 0.14f}, kLimb), At({-kShoulder.x, 1.02f, 0}));
     if (model == 'Q') // a dress flaring over the legs
         Add(*m, MeshBuilder::Cylinder(0.36f, 0.42f, 10), At({0, 0.52f, 0}));
     else if (model == 'C') // a long coat with a collar
@@ -347,15 +421,10 @@ bool IsHead(GameObject* go) {
 // The run's named materials are plain until coloured here: block styles by
 // name, skins from their table index.
 void Colour(Material& m) {
-    static const std::map<std::string, glm::vec4> styles = {
-        {"Materials/blue", {0.25f, 0.55f, 1.00f, 1}},
-        {"Materials/yellow", {1.00f, 0.80f, 0.15f, 1}},
-        {"Materials/purple", {0.75f, 0.30f, 1.00f, 1}},
-    };
     if (m.color != glm::vec4(1.0f) || m.HasProperty("_RunLook")) return;
     m.SetFloat("_RunLook", 1.0f);
-    if (auto it = styles.find(m.name); it != styles.end()) {
-        m.color = it->second;
+    if (const StyleLook* style = StyleOf(&m)) {
+        m.color = style->color;
         m.SetFloat("_Glow", 0.25f);
     } else if (int f = IndexAfter(m.name, "Face/"); f >= 0) {
         m.color = FaceColor(f);
@@ -366,24 +435,27 @@ void Colour(Material& m) {
     }
 }
 
-// How a character's legs stand this frame: they are drawn by the window
-// (no object of the game holds them), from the hips, lifted and turned with
-// the body and swung by `swing` degrees, one forward as the other goes back.
-struct LegPose {
+// How a character's legs and free arm stand this frame: they are drawn by
+// the window (no object of the game holds them). The legs hang from the
+// hips, lifted and turned with the body and swung by `swing` degrees, one
+// forward as the other goes back; the free arm hangs from its shoulder,
+// turned by `arm` in the body's space.
+struct LimbPose {
     glm::vec3 lift{0.0f};
     glm::quat body{1.0f, 0.0f, 0.0f, 0.0f};
     float swing = 0.0f;
+    glm::quat arm = FreeArmTurn(0.0f, 0.0f);
 };
-std::map<engine::Transform*, LegPose>& LegPoses() {
-    static std::map<engine::Transform*, LegPose> poses;
+std::map<engine::Transform*, LimbPose>& LimbPoses() {
+    static std::map<engine::Transform*, LimbPose> poses;
     return poses;
 }
 
 void DrawLegs(engine::Transform* root, std::vector<engine::SceneExtra>& effects) {
     const std::shared_ptr<Mesh> leg = Mesh::Load("Meshes/Leg");
     const std::shared_ptr<Material> material = MaterialOf("legs", Looks().at("legs"));
-    auto it = LegPoses().find(root);
-    const LegPose pose = it == LegPoses().end() ? LegPose{} : it->second;
+    auto it = LimbPoses().find(root);
+    const LimbPose pose = it == LimbPoses().end() ? LimbPose{} : it->second;
     const glm::mat4 body = root->LocalToWorldMatrix() * At(pose.lift) * glm::mat4_cast(pose.body);
     for (float s : {1.0f, -1.0f})
         effects.push_back({leg, material, body * Turned({s * 0.13f, 0.69f, 0}, s * pose.swing, {1, 0, 0}), glm::vec4(1.0f)});
@@ -392,14 +464,30 @@ void DrawLegs(engine::Transform* root, std::vector<engine::SceneExtra>& effects)
 // The weapon arm, drawn by the window like the legs: from the worn body's
 // shoulder to the weapon's grip, its elbow bent out and back when the hand
 // is nearer than the arm is long, straight and stretched when it is farther.
-void DrawWeaponArm(engine::Transform* root, std::vector<engine::SceneExtra>& effects) {
-    constexpr float kUpper = 0.3f, kFore = 0.3f;
-    engine::Transform* hand = root->Find("roleWpPar");
-    if (!hand) hand = root->Find("weapons");
+// The body the character wears now, or null.
+engine::MeshRenderer* WornBody(engine::Transform* root) {
     engine::MeshRenderer* body = nullptr;
     for (const char* model : {"DQ", "CK", "DK"})
         if (engine::Transform* t = root->Find(model); t && t->gameObject()->activeInHierarchy())
             if (auto* r = t->gameObject()->GetComponent<engine::MeshRenderer>(); r && r->sharedMaterial) body = r;
+    return body;
+}
+
+// The free arm, in the worn body's colour, from its shoulder as posed.
+void DrawFreeArm(engine::Transform* root, std::vector<engine::SceneExtra>& effects) {
+    engine::MeshRenderer* body = WornBody(root);
+    if (!body) return;
+    auto it = LimbPoses().find(root);
+    const LimbPose pose = it == LimbPoses().end() ? LimbPose{} : it->second;
+    effects.push_back({Mesh::Load("Meshes/FreeArm"), body->sharedMaterial,
+                       body->transform()->LocalToWorldMatrix() * At(kFreeShoulder) * glm::mat4_cast(pose.arm), glm::vec4(1.0f)});
+}
+
+void DrawWeaponArm(engine::Transform* root, std::vector<engine::SceneExtra>& effects) {
+    constexpr float kUpper = 0.3f, kFore = 0.3f;
+    engine::Transform* hand = root->Find("roleWpPar");
+    if (!hand) hand = root->Find("weapons");
+    engine::MeshRenderer* body = WornBody(root);
     if (!hand || !body) return;
     // Worked out in the body's space, so a lean, a fall or a scale carries over.
     const glm::mat4 frame = body->transform()->LocalToWorldMatrix();
@@ -464,7 +552,21 @@ void PoseCharacter(float dt) {
     if (pose.dead) fall = -85.0f * glm::clamp(pose.fallAge / 0.35f, 0.0f, 1.0f);
     const glm::quat body = glm::quat(glm::radians(glm::vec3(lean + fall, 0.0f, 0.0f)));
     // A stride a step of the run's phase.
-    LegPoses()[t] = {{0.0f, 0.0f, 0.0f}, body, running ? 32.0f * std::sin(pose.runPhase) : 0.0f};
+    // The free arm swings against its leg while running, is flung back and
+    // out to balance each cut, held out straight through the skill's spin,
+    // and thrown up as the body falls.
+    const float stride = running ? 32.0f * std::sin(pose.runPhase) : 0.0f;
+    float armBack = 1.1f * stride, armOut = running ? 4.0f : 0.0f;
+    if (pose.swingAge < 0.3f) {
+        const float f = std::sin(glm::pi<float>() * pose.swingAge / 0.3f);
+        armBack += 55.0f * f, armOut += 45.0f * f;
+    }
+    if (anim->GetBool(Role::kAttack3)) armBack = 0.0f, armOut = 80.0f;
+    if (pose.dead) {
+        const float u = glm::clamp(pose.fallAge / 0.35f, 0.0f, 1.0f);
+        armBack = -150.0f * u, armOut = 20.0f * u;
+    }
+    LimbPoses()[t] = {{0.0f, 0.0f, 0.0f}, body, stride, FreeArmTurn(armBack, armOut)};
     for (const char* part : {"tou", "touNoDouble", "DQ", "CK", "DK"})
         if (engine::Transform* p = t->Find(part)) {
             p->SetLocalPosition({0.0f, bob, 0.0f});
@@ -533,14 +635,16 @@ void PoseHall(float dt) {
     const float breathe = 0.012f * std::sin(s.time * 2.4f);
     const glm::vec3 neck{0.0f, 1.36f, 0.0f};
     engine::Transform* t = role->transform();
-    LegPoses()[t] = {{0.0f, hop, 0.0f}, glm::quat(1, 0, 0, 0), 0.0f};
+    // The free arm sways with the breath and goes up with the weapon.
+    const float up = glm::smoothstep(0.0f, 0.25f, u) * (1.0f - glm::smoothstep(0.78f, 1.0f, u));
+    LimbPoses()[t] = {{0.0f, hop, 0.0f}, glm::quat(1, 0, 0, 0), 0.0f,
+                      FreeArmTurn(0.0f, 3.0f * std::sin(s.time * 2.4f) + 140.0f * up)};
     for (const char* part : {"DQ", "CK", "DK"})
         if (engine::Transform* p = t->Find(part)) PoseAbout(p, neck, glm::quat(1, 0, 0, 0), {0, breathe + hop, 0});
     const glm::quat nod = glm::quat(glm::radians(glm::vec3(3.0f * std::sin(s.time * 1.1f), 0, 4.0f * std::sin(s.time * 0.7f))));
     for (const char* part : {"tou", "touNoDouble"})
         if (engine::Transform* p = t->Find(part)) PoseAbout(p, neck, nod, {0, breathe + hop, 0});
 
-    const float up = glm::smoothstep(0.0f, 0.25f, u) * (1.0f - glm::smoothstep(0.78f, 1.0f, u));
     const float spin = 720.0f * glm::smoothstep(0.25f, 0.78f, u);
     const glm::quat rest = glm::quat(glm::radians(glm::vec3(12.0f, 0.0f, -145.0f + 3.0f * std::sin(s.time * 2.4f))));
     const glm::quat high = glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, -35.0f)));
@@ -551,17 +655,50 @@ void PoseHall(float dt) {
         m->SetLocalRotation(held);
     }
 }
+
+// The result screens' character: at each "win" its free arm goes up in a
+// cheer through the hop, at each "fail" it hangs in front through the slump.
+void PoseResult(const std::vector<engine::Transform*>& characters, float dt) {
+    struct State {
+        engine::Ref<engine::Animator> posed;
+        int wins = 0, fails = 0;
+        float winAge = 10.0f, failAge = 10.0f;
+    };
+    static State s;
+    for (engine::Transform* t : characters) {
+        auto* anim = t->gameObject()->name() == "ResultRole" ? t->gameObject()->GetComponent<engine::Animator>() : nullptr;
+        if (!anim) continue;
+        if (s.posed.get() != anim) s = State{}, s.posed = anim;
+        if (const int n = anim->TriggerCount("win"); n > s.wins) s.wins = n, s.winAge = 0.0f;
+        if (const int n = anim->TriggerCount("fail"); n > s.fails) s.fails = n, s.failAge = 0.0f;
+        s.winAge += dt, s.failAge += dt;
+        const float cheer = std::sin(glm::pi<float>() * glm::clamp(s.winAge / (4.0f * ResultRolePose::kHopTime), 0.0f, 1.0f));
+        const float slump = glm::clamp(std::min(s.failAge, 3.0f * ResultRolePose::kSlumpTime - s.failAge) / ResultRolePose::kSlumpTime, 0.0f, 1.0f);
+        LimbPose& pose = LimbPoses()[t];
+        pose.arm = FreeArmTurn(-25.0f * slump, 150.0f * cheer - 6.0f * slump);
+    }
+}
 } // namespace
 
 void RunLook::Register() {
     RunScenery::Register();
-    const glm::vec3 block{0.5f, 0.6f, 0.4f}, heavy{0.5f, 0.75f, 0.5f};
-    Mesh::Register("Meshes/BlockR", [block] { return Half(1, block, 0); });
-    Mesh::Register("Meshes/BlockL", [block] { return Half(-1, block, 0); });
-    Mesh::Register("Meshes/MoveR", [block] { return Half(1, block, 1); });
-    Mesh::Register("Meshes/MoveL", [block] { return Half(-1, block, 1); });
-    Mesh::Register("Meshes/HeavyR", [heavy] { return Half(1, heavy, 2); });
-    Mesh::Register("Meshes/HeavyL", [heavy] { return Half(-1, heavy, 2); });
+    struct BlockKind {
+        const char* mesh;
+        BlockShape shape;
+        glm::vec3 size;
+        glm::vec4 color;
+    };
+    const BlockKind kinds[] = {{"Meshes/Block", BlockShape::Plain, {0.5f, 0.6f, 0.4f}, kLightKind},
+                               {"Meshes/Move", BlockShape::Sideways, {0.5f, 0.6f, 0.4f}, kSidewaysKind},
+                               {"Meshes/Heavy", BlockShape::Heavy, {0.5f, 0.75f, 0.5f}, kHeavyKind}};
+    for (const BlockKind& k : kinds)
+        for (float side : {1.0f, -1.0f}) {
+            const std::string path = std::string(k.mesh) + (side > 0 ? "R" : "L");
+            Mesh::Register(path, [k, side] { return Half(side, k.size, k.shape, k.color, k.color); });
+            for (const StyleLook& style : kStyles)
+                Mesh::Register(path + "/" + style.suffix,
+                               [k, side, style] { return Half(side, k.size, k.shape, k.color, style.color); });
+        }
     const glm::vec4 dark(0.25f, 0.25f, 0.25f, 1);
     Mesh::Register("Meshes/Bomb", [dark] {
         auto bomb = std::make_shared<Mesh>();
@@ -614,6 +751,14 @@ void RunLook::Register() {
         Add(*arm, MeshBuilder::Box({0.13f, 1.0f, 0.14f}, kLimb), At({0, -0.5f, 0}));
         return arm;
     });
+    Mesh::Register("Meshes/FreeArm", [] {
+        // The free arm hanging from its shoulder at the origin, its fist at
+        // the end.
+        auto arm = std::make_shared<Mesh>();
+        Add(*arm, MeshBuilder::Box({0.13f, kFreeArmLength, 0.14f}, kLimb), At({0, -kFreeArmLength * 0.5f, 0}));
+        Add(*arm, MeshBuilder::Box({0.15f, 0.12f, 0.16f}, kLimb * glm::vec4(0.8f, 0.8f, 0.8f, 1)), At({0, -kFreeArmLength, 0}));
+        return arm;
+    });
     Mesh::Register("Meshes/Leg", [] {
         // One leg hanging from the hip at the origin, its shoe at -0.65.
         auto leg = std::make_shared<Mesh>();
@@ -656,6 +801,9 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
         }
         if (auto* mr = dynamic_cast<engine::MeshRenderer*>(c)) {
             if (mr->sharedMaterial) Colour(*mr->sharedMaterial);
+            // A pooled block comes back in the style of its new beat.
+            if (IsBlockMesh(mr->meshPath()) && !StyledAs(mr->meshPath(), mr->sharedMaterial.get()))
+                mr->SetMesh(StyledBlockMesh(mr->meshPath(), mr->sharedMaterial.get()));
             // The shop and the run change faces on the worn head.
             if (!mr->meshPath().empty() && IsHead(mr->gameObject()) && mr->meshPath() != HeadMesh(mr))
                 mr->SetMesh(HeadMesh(mr));
@@ -683,16 +831,19 @@ void RunLook::Dress(std::vector<engine::SceneExtra>& effects) {
             mesh = HeadMesh(renderer);
         } else if (kind == "scenery") {
             mesh = RunScenery::MeshOf(*go);
+        } else if (IsBlockMesh(mesh)) {
+            mesh = StyledBlockMesh(mesh, renderer->sharedMaterial.get());
         }
         renderer->SetMesh(mesh);
         if (!renderer->sharedMaterial) renderer->sharedMaterial = MaterialOf(kind, look);
     }
     const float dt = engine::Time::deltaTime();
-    LegPoses().clear();
+    LimbPoses().clear();
     PoseCharacter(dt);
     PoseHall(dt);
+    PoseResult(characters, dt);
     PoseHearts(losing, dt);
-    for (engine::Transform* root : characters) DrawLegs(root, effects), DrawWeaponArm(root, effects);
+    for (engine::Transform* root : characters) DrawLegs(root, effects), DrawWeaponArm(root, effects), DrawFreeArm(root, effects);
     RunEffects::Step(dt, systems, effects);
     RunScenery::Extras(effects);
 }

@@ -9,16 +9,22 @@
 #include "app/RunLook.h"
 #include "app/RunScenery.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SceneExtra.h"
 #include "engine/ui/Canvas.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ConfigCenter.h"
+#include "run/BlockLook.h"
 #include "run/GameUIManager.h"
+#include "run/boomParent.h"
 #include "foundation/EventCenter.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/HPPar.h"
@@ -90,7 +96,8 @@ TEST_F(GameScreensTest, TheRoadAndItsLampsStandWhereTheCameraLooks) {
 
 // What the run drives by name shows on the character: each cut and the
 // skill turn the weapon's holder away from its hold, a death lays the body
-// down, running moves it, and a lost heart swells before it goes. A renamed
+// down, running moves it, and a lost heart swells before it goes; the free
+// arm (drawn apart from the body) swings with each of them. A renamed
 // trigger would leave the character still without failing anything else.
 TEST_F(GameScreensTest, EachAnimationTheRunDrivesChangesTheCharactersPose) {
     OpenStartPage();
@@ -99,6 +106,14 @@ TEST_F(GameScreensTest, EachAnimationTheRunDrivesChangesTheCharactersPose) {
     Transform* holder = role->transform()->Find("roleWpPar");
     Transform* head = role->transform()->Find("tou");
     ASSERT_TRUE(holder && head);
+    // Where the free arm's fist is drawn this frame.
+    auto freeHand = [&] {
+        const auto arm = Mesh::Load("Meshes/FreeArm");
+        glm::vec3 fist(1e9f);
+        for (const SceneExtra& e : renderer().extras())
+            if (e.mesh == arm) fist = e.model * glm::vec4(0, -0.55f, 0, 1);
+        return fist;
+    };
     Frames(2);
     auto turned = [](const glm::quat& a, const glm::quat& b) {
         return glm::degrees(glm::angle(glm::inverse(a) * b));
@@ -120,18 +135,45 @@ TEST_F(GameScreensTest, EachAnimationTheRunDrivesChangesTheCharactersPose) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const glm::quat rest = c.part->localRotation();
+        const glm::vec3 restHand = freeHand();
         c.fire();
         Frames(c.frames);
         EXPECT_GT(turned(rest, c.part->localRotation()), c.degrees);
+        EXPECT_GT(glm::distance(restHand, freeHand()), 0.15f) << "the free arm";
         c.end();
         Frames(40);
         EXPECT_LT(turned(rest, c.part->localRotation()), 1.0f) << "back to its hold";
+        EXPECT_LT(glm::distance(restHand, freeHand()), 0.01f) << "the free arm back at rest";
     }
 
+    // As drawn: a cut swings the free arm out of where it hung, on the side
+    // the weapon does not reach.
+    std::vector<GameObject*> hidden;
+    for (ui::Canvas* canvas : FindObjectsOfType<ui::Canvas>())
+        if (canvas->sortingOrder >= 0) canvas->gameObject()->SetActive(false), hidden.push_back(canvas->gameObject());
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const glm::vec3 hand = cam->WorldToScreenPoint(freeHand());
+    const Pixels still = Shot("free-arm-rest");
+    role->anim->SetTrigger(Role::kAttack1);
+    Frames(5);
+    const Pixels swung = Shot("free-arm-cut");
+    const Letterbox& box = renderer().letterbox();
+    int moved = 0;
+    for (float dx = -30; dx <= 30; dx += 3)
+        for (float dy = -30; dy <= 60; dy += 3) {
+            const glm::ivec4 a = still.AtCanvas(box, {hand.x + dx, hand.y + dy}), b = swung.AtCanvas(box, {hand.x + dx, hand.y + dy});
+            moved += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    EXPECT_GT(moved, 40) << "pixels round the free arm that changed";
+    for (GameObject* go : hidden) go->SetActive(true);
+    Frames(40);
+
     role->isGame = true;
-    const glm::vec3 before = head->localPosition();
+    const glm::vec3 before = head->localPosition(), handBefore = freeHand();
     Frames(4);
     EXPECT_GT(glm::length(head->localPosition() - before), 0.005f) << "running";
+    EXPECT_GT(glm::distance(handBefore, freeHand()), 0.05f) << "the free arm swings while running";
     role->isGame = false;
 
     std::vector<Transform*> hearts;
@@ -142,6 +184,62 @@ TEST_F(GameScreensTest, EachAnimationTheRunDrivesChangesTheCharactersPose) {
     float largest = 0;
     for (Transform* h : hearts) largest = std::max(largest, h->localScale().x);
     EXPECT_GT(largest, 1.2f) << "the lost heart swells";
+}
+
+// Within one song's style each block kind shows its own colour on its cap,
+// and no bomb wears a block's colour: light, sideways and heavy blocks
+// stand side by side in front of the runner in each style in turn.
+TEST_F(GameScreensTest, EachBlockKindShowsItsOwnColourInEverySongStyle) {
+    OpenStartPage();
+    for (ui::Canvas* canvas : FindObjectsOfType<ui::Canvas>())
+        if (canvas->sortingOrder >= 0) canvas->gameObject()->SetActive(false);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const float z = Role::Instance()->transform()->position().z + 5.0f;
+    struct Kind {
+        const char* prefab;
+        float x;
+        Transform* half = nullptr; // its right half, whose cap is looked at
+        float height = 0;
+    };
+    Kind kinds[] = {{"Prefabs/light", -1.8f}, {"Prefabs/lrmoveblock", -0.8f}, {"Prefabs/heavy", 1.2f}};
+    for (Kind& k : kinds) {
+        GameObject* block = Instantiate(*Resources::LoadTemplate(k.prefab));
+        block->transform()->SetPosition({k.x, 1.0f, z});
+        block->SetActive(true);
+        const bool heavy = std::string(k.prefab) == "Prefabs/heavy";
+        k.half = block->transform()->Find(heavy ? "L1/ligoneR" : "CubeR");
+        k.height = heavy ? 0.75f : 0.6f;
+        ASSERT_NE(k.half, nullptr) << k.prefab;
+    }
+    GameObject* bombs = Instantiate(*Resources::LoadTemplate("Prefabs/bang"));
+    bombs->transform()->SetPosition({2.6f, 1.0f, z});
+    bombs->SetActive(true);
+    const BlockStyle bombStyles[] = {BlockStyle::normal_boom, BlockStyle::bucket_boom, BlockStyle::bone_boom,
+                                     BlockStyle::fork_boom};
+    auto distance = [](glm::ivec4 a, glm::ivec4 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    const Letterbox& box = renderer().letterbox();
+    int round = 0;
+    for (BlockStyle style : {BlockStyle::blue_Block, BlockStyle::yellow_Block, BlockStyle::purple_Block}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        for (Kind& k : kinds)
+            for (Transform* piece : k.half->parent()->children()) BlockLook::Apply(piece, style);
+        if (auto* b = bombs->GetComponent<boomParent>()) b->Init(bombStyles[round]);
+        Pixels p = Shot("block-kinds-" + std::to_string(round++));
+        std::vector<glm::ivec4> caps;
+        for (const Kind& k : kinds) {
+            // The middle of the right half's cap, on its top.
+            const glm::vec3 top = k.half->LocalToWorldMatrix() * glm::vec4(0.125f, k.height * 0.5f + 0.035f, 0.0f, 1.0f);
+            const glm::vec3 s = cam->WorldToScreenPoint(top);
+            caps.push_back(p.AtCanvas(box, {s.x, s.y}));
+        }
+        for (std::size_t i = 0; i < caps.size(); ++i)
+            for (std::size_t j = i + 1; j < caps.size(); ++j)
+                EXPECT_GT(distance(caps[i], caps[j]), 150) << kinds[i].prefab << " and " << kinds[j].prefab;
+        const glm::vec3 s = cam->WorldToScreenPoint(bombs->transform()->position() + glm::vec3(0, 0.4f, -0.2f));
+        const glm::ivec4 bomb = p.AtCanvas(box, {s.x, s.y});
+        for (std::size_t i = 0; i < caps.size(); ++i) EXPECT_GT(distance(bomb, caps[i]), 150) << kinds[i].prefab << " and a bomb";
+    }
 }
 
 // The finish stretch: each bonus board shows its multiplier's picture where

@@ -187,7 +187,7 @@ TEST_F(SceneScreensTest, EachBlockKindAndABombShowInTheirColoursWhereTheCameraSe
     kinds.push_back({"light", [](glm::ivec4 c) { return c.b > 150 && c.g > 120 && c.r < c.g - 40; },
                      {light->transform()->Find("CubeR")}});
     GameObject* sideways = place("Prefabs/lrmoveblock", {2.4f, 0.45f, 6});
-    kinds.push_back({"sideways", [](glm::ivec4 c) { return c.r > 150 && c.g > c.b + 30 && c.r > c.g + 30; },
+    kinds.push_back({"sideways", [](glm::ivec4 c) { return c.g > 150 && c.g > c.b + 60 && c.g > c.r + 30; },
                      {sideways->transform()->Find("CubeR")}});
     GameObject* heavy = place("Prefabs/heavy", {0.0f, 1.23f, 12});
     kinds.push_back({"heavy", [](glm::ivec4 c) { return c.r > 120 && c.b > 150 && c.g < c.r - 60; },
