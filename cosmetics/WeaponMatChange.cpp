@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "cosmetics/SkinTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
 #include "foundation/PlayerCenter.h"
 
 void WeaponMatChange::Start() {
@@ -31,13 +29,4 @@ engine::GameObject* WeaponMatChange::Model(engine::Transform* models, int num) {
         return nullptr;
     }
     return models->GetChild(num)->gameObject();
-}
-
-void WeaponMatChange::BuildModels(engine::Transform* models) {
-    const int n = SkinTables::Count(SkinKind::Weapon);
-    for (int i = 0; i < n; ++i) {
-        engine::GameObject* model = engine::GameObject::Create("weapon" + std::to_string(i), models);
-        model->AddComponent<engine::MeshRenderer>();
-        model->SetActive(false);
-    }
 }

@@ -25,7 +25,4 @@ public:
     // logged, and the caller ignores it. Every place that shows a weapon by
     // its index asks here, so a bad index is treated alike everywhere.
     static engine::GameObject* Model(engine::Transform* models, int num);
-    // Gives models one hidden child per row of the weapon table, "weapon0",
-    // "weapon1", ... in index order: the children Model answers.
-    static void BuildModels(engine::Transform* models);
 };

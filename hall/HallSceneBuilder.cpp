@@ -52,6 +52,7 @@
 #include "hall/UserParAnim.h"
 #include "hall/WXJiangli.h"
 #include "hall/WXJiangliTemplate.h"
+#include "run/RoleParts.h"
 #include "sdk/LoadingAD.h"
 
 using engine::GameObject;
@@ -165,7 +166,7 @@ void BuildRole(HallCNManager& hall) {
     roleHall->clothDK = body("DK");
     // One model per row of the weapon table, shown one at a time.
     GameObject* weapons = GameObject::Create("weapons", role->transform());
-    WeaponMatChange::BuildModels(weapons->transform());
+    RoleParts::BuildWeapons(weapons->transform());
     hall.weaponMatChange = weapons->AddComponent<WeaponMatChange>();
     // The shop's weapon page shows the equipped weapon on the same models:
     // a second set would put a second weapon in the character's hand.

@@ -7,25 +7,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/tables/TableHelper.h"
 #include "results/ResultRolePose.h"
+#include "run/RoleParts.h"
 
 namespace {
-constexpr int kFallbackWeapons = 8; // when the weapon table cannot be read
-
-int WeaponModels() {
-    try {
-        const auto& weapons = Norvane::Excel2Json::Export::TableHelper::AllTables().Weapons;
-        if (weapons && !weapons->Data.empty()) return static_cast<int>(weapons->Data.size());
-    } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("the weapon table is missing: ") + e.what());
-    }
-    return kFallbackWeapons;
-}
-
 // A part without a mesh: the window gives it the run character's.
 engine::MeshRenderer* Part(const std::string& name, engine::Transform* parent) {
     return engine::GameObject::Create(name, parent)->AddComponent<engine::MeshRenderer>();
@@ -55,7 +42,7 @@ ResultRoleModel::Parts ResultRoleModel::Build() {
     engine::GameObject* weapons = engine::GameObject::Create("weapons", t);
     weapons->transform()->SetLocalPosition({0.36f, 0.8f, 0.06f});
     weapons->transform()->SetLocalRotation(glm::angleAxis(glm::radians(-25.0f), glm::vec3(0, 0, 1)));
-    for (int i = 0; i < WeaponModels(); ++i) Part("weapon" + std::to_string(i), weapons->transform())->gameObject()->SetActive(false);
+    RoleParts::BuildWeapons(weapons->transform());
     d.weapons = weapons->transform();
 
     engine::GameObject* effect = engine::GameObject::Create("resultEff", t);

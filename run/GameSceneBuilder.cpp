@@ -8,7 +8,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -22,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/FpsManager.h"
 #include "foundation/SetTextStr.h"
-#include "foundation/tables/TableHelper.h"
 #include "foundation/UiArt.h"
 #include "run/BgTwoVibAndColor.h"
 #include "run/BlockCollision.h"
@@ -43,6 +41,7 @@
 #include "run/MapCreate.h"
 #include "run/Movement.h"
 #include "run/Role.h"
+#include "run/RoleParts.h"
 #include "run/RunTriggers.h"
 #include "run/ScreeVibration.h"
 #include "run/WinCheck.h"
@@ -193,17 +192,6 @@ void BuildWinCheck(GameObject& root) {
     win->coin = engine::Resources::LoadTemplate("Prefabs/coin");
 }
 
-int WeaponCount() {
-    using Norvane::Excel2Json::Export::TableHelper;
-    try {
-        const auto& weapons = TableHelper::AllTables().Weapons;
-        if (weapons && !weapons->Data.empty()) return static_cast<int>(weapons->Data.size());
-    } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("the weapon table is missing: ") + e.what());
-    }
-    return L::kWeaponModels;
-}
-
 GameObject* BuildPlayer(GameScriptNodeManager& registry) {
     GameObject* player = GameObject::Create("Player");
     player->tag = "Player";
@@ -229,7 +217,7 @@ GameObject* BuildPlayer(GameScriptNodeManager& registry) {
     role->CK = Node("CK", t);
     role->DK = Node("DK", t);
     GameObject* holder = Node("roleWpPar", t);
-    for (int i = 0; i < WeaponCount(); ++i) Node("weapon" + std::to_string(i), holder->transform())->SetActive(false);
+    RoleParts::BuildWeapons(holder->transform());
     registry.roleWpPar = holder;
     registry.role = role;
     return player;

@@ -58,8 +58,6 @@ inline constexpr float kLevelTipSeconds = 2.0f;
 // that its rays reach the sides; gold (the hardest songs' warning sets red).
 inline constexpr glm::vec2 kTipLightSize{1300.0f, 1300.0f};
 inline constexpr glm::vec4 kTipLightColor{1.0f, 0.85f, 0.35f, 0.2627451f};
-// Weapons under the character's holder when the tables name none.
-inline constexpr int kWeaponModels = 12;
 // The flying coin icon.
 inline constexpr glm::vec2 kCoinIconSize{60.0f, 60.0f};
 // The sky behind the road: taller than the screen, so that the intro's move

@@ -29,6 +29,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PlayerCenter.h"
 #include "foundation/SetTextStr.h"
+#include "run/RoleParts.h"
 #include "sdk/SdkUiContent.h"
 #include "tests/cosmetics/SkinPagesFixture.h"
 #include "tests/sdk/AdvertOverlay.h"
@@ -315,7 +316,7 @@ TEST_F(ShopPageTest, TheWeaponMountShowsTheEquippedModelAndLogsAMissingOne) {
         engine::SceneManager::Register("Hall", [this] {
             cosmeticstest::FakeHall* hall = BuildHall();
             GameObject* mount = GameObject::Create("mount");
-            WeaponMatChange::BuildModels(mount->transform());
+            RoleParts::BuildWeapons(mount->transform());
             hall->mount = mount;
             GameObject* page = engine::ui::CreateUI("ShopPage", GameObject::Find("Canvas")->transform());
             static_cast<engine::ui::RectTransform*>(page->transform())->StretchToParent();

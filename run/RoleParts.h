@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Transform;
+} // namespace engine
+
+// The parts every figure of the character shares (the run's, the hall's and
+// the result screens'), built and shown the same way wherever it stands.
+namespace RoleParts {
+
+// Weapon models a holder gets when the weapon table cannot be read or has
+// no rows: as many as the packaged table has.
+inline constexpr int kFallbackWeapons = 8;
+
+// Gives holder one hidden child per row of the weapon table, "weapon0",
+// "weapon1", ... in index order, each with a renderer that has no mesh yet
+// (the window gives it the weapon's). Child i is weapon i.
+void BuildWeapons(engine::Transform* holder);
+
+} // namespace RoleParts
