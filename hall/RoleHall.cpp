@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "foundation/PlayerCenter.h"
 #include "foundation/tables/TableHelper.h"
+#include "run/RoleParts.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
 
@@ -44,7 +45,5 @@ void RoleHall::FaceMatChange(int index) {
     engine::MeshRenderer* head = twoSided ? faceDouble.get() : faceNoDouble.get();
     if (!head) return;
     head->sharedMaterial = engine::Material::Load("Face/" + std::to_string(index));
-    // Both heads stand in one place: only the one wearing the face is shown.
-    head->gameObject()->SetActive(true);
-    if (engine::MeshRenderer* other = twoSided ? faceNoDouble.get() : faceDouble.get()) other->gameObject()->SetActive(false);
+    RoleParts::ShowHead(head, twoSided ? faceNoDouble.get() : faceDouble.get());
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/tables/TableHelper.h"
+#include "run/RoleParts.h"
 
 using Norvane::Excel2Json::Export::TableHelper;
 
@@ -19,9 +20,7 @@ void ResultRoleDress::ChangeFaceMat(int faceIndex, bool win) const {
     engine::MeshRenderer* head = twoSided ? tou.get() : touNoDouble.get();
     if (!head) return;
     head->sharedMaterial = material;
-    // Both heads stand in one place: only the one wearing the face is shown.
-    head->gameObject()->SetActive(true);
-    if (engine::MeshRenderer* other = twoSided ? touNoDouble.get() : tou.get()) other->gameObject()->SetActive(false);
+    RoleParts::ShowHead(head, twoSided ? touNoDouble.get() : tou.get());
 }
 
 void ResultRoleDress::SetCloth(int clothIndex) const {

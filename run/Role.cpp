@@ -21,6 +21,7 @@
 #include "run/GameMain.h"
 #include "run/GameScriptNodeManager.h"
 #include "run/MeshMaterial.h"
+#include "run/RoleParts.h"
 #include "sdk/BannerType.h"
 #include "sdk/PelmoSdk.h"
 #include "sdk/VeskAdsManager.h"
@@ -119,9 +120,7 @@ void Role::ChangeFaceMat(int index) {
     engine::GameObject* head = row && row->IsDouble ? tou.get() : touNoDouble.get();
     if (!head) return;
     SetMaterial(head, path);
-    // Both heads stand in one place: only the one wearing the face is shown.
-    head->SetActive(true);
-    if (engine::GameObject* other = head == tou.get() ? touNoDouble.get() : tou.get()) other->SetActive(false);
+    RoleParts::ShowHead(head, head == tou.get() ? touNoDouble.get() : tou.get());
 }
 
 void Role::OnChangeCloth(int index) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -29,4 +30,14 @@ void RoleParts::BuildWeapons(engine::Transform* holder) {
         model->AddComponent<engine::MeshRenderer>();
         model->SetActive(false);
     }
+}
+
+void RoleParts::ShowHead(engine::GameObject* worn, engine::GameObject* other) {
+    if (!worn) return;
+    worn->SetActive(true);
+    if (other && other != worn) other->SetActive(false);
+}
+
+void RoleParts::ShowHead(engine::Component* worn, engine::Component* other) {
+    ShowHead(worn ? worn->gameObject() : nullptr, other ? other->gameObject() : nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 namespace engine {
+class Component;
+class GameObject;
 class Transform;
 } // namespace engine
 
@@ -16,5 +18,11 @@ inline constexpr int kFallbackWeapons = 8;
 // "weapon1", ... in index order, each with a renderer that has no mesh yet
 // (the window gives it the weapon's). Child i is weapon i.
 void BuildWeapons(engine::Transform* holder);
+
+// Both heads (for two-sided and one-sided faces) stand in one place: shows
+// worn, the one wearing the face, and hides other. Nothing when worn is
+// missing; other may be.
+void ShowHead(engine::GameObject* worn, engine::GameObject* other);
+void ShowHead(engine::Component* worn, engine::Component* other);
 
 } // namespace RoleParts
