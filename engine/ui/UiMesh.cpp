@@ -104,24 +104,47 @@ void Filled(std::vector<UiVertex>& out, const ui::Image& image, const glm::mat3&
     }
 }
 
-void Sliced(std::vector<UiVertex>& out, const Texture2D& sprite, const glm::mat3& m, Rect rect,
-            glm::vec4 color) {
+// One axis of a bordered picture: the pieces along it, where they stand and
+// which part of the picture (0 to 1) each shows.
+struct Span {
+    float p0, p1, u0, u1;
+};
+
+// The borders keep their size (shrunk together when they do not fit); the
+// centre is stretched, or repeated at the picture's own size when tiled.
+std::vector<Span> BorderSpans(float start, float length, float lo, float hi, float picture, bool tile) {
+    // A repeat count past this stretches the tiles instead: a huge rectangle
+    // over a tiny centre must not become thousands of quads.
+    constexpr float kMaxTiles = 64.0f;
+    float edge = lo + hi;
+    float shrink = edge > length && edge > 0 ? length / edge : 1.0f;
+    float a = start + lo * shrink, b = start + length - hi * shrink;
+    float cu0 = lo / picture, cu1 = 1 - hi / picture;
+    std::vector<Span> spans{{start, a, 0, cu0}};
+    float centre = picture - edge;
+    if (!tile || centre <= kEpsilon) {
+        spans.push_back({a, b, cu0, cu1});
+    } else {
+        float step = std::max(centre, (b - a) / kMaxTiles);
+        for (float x = a; x < b - kEpsilon; x += step) {
+            float end = std::min(x + step, b);
+            spans.push_back({x, end, cu0, cu0 + (end - x) / step * (cu1 - cu0)});
+        }
+    }
+    spans.push_back({b, start + length, cu1, 1});
+    return spans;
+}
+
+void Bordered(std::vector<UiVertex>& out, const Texture2D& sprite, const glm::mat3& m, Rect rect, glm::vec4 color,
+              bool tile) {
     glm::vec4 b = sprite.border; // left, bottom, right, top
-    glm::vec2 size(static_cast<float>(sprite.width()), static_cast<float>(sprite.height()));
-    // Borders wider than the rectangle shrink together, as a picture's edges
-    // cannot overlap.
-    glm::vec2 edge(b.x + b.z, b.y + b.w);
-    glm::vec2 shrink(edge.x > rect.width && edge.x > 0 ? rect.width / edge.x : 1.0f,
-                     edge.y > rect.height && edge.y > 0 ? rect.height / edge.y : 1.0f);
-    float xs[4] = {rect.x, rect.x + b.x * shrink.x, rect.x + rect.width - b.z * shrink.x, rect.x + rect.width};
-    float ys[4] = {rect.y, rect.y + b.y * shrink.y, rect.y + rect.height - b.w * shrink.y, rect.y + rect.height};
-    float us[4] = {0, b.x / size.x, 1 - b.z / size.x, 1};
-    float vs[4] = {0, b.y / size.y, 1 - b.w / size.y, 1};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+    auto xs = BorderSpans(rect.x, rect.width, b.x, b.z, static_cast<float>(sprite.width()), tile);
+    auto ys = BorderSpans(rect.y, rect.height, b.y, b.w, static_cast<float>(sprite.height()), tile);
+    for (const Span& y : ys)
+        for (const Span& x : xs) {
+            Rect part{x.p0, y.p0, x.p1 - x.p0, y.p1 - y.p0};
             if (part.width <= kEpsilon || part.height <= kEpsilon) continue;
-            UiMesh::Quad(out, m, part, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, color);
+            UiMesh::Quad(out, m, part, {x.u0, y.u0, x.u1 - x.u0, y.u1 - y.u0}, color);
         }
 }
 } // namespace
@@ -168,11 +191,13 @@ void UiMesh::Image(std::vector<UiVertex>& out, const ui::Image& image, const glm
     case Type::Simple: Quad(out, m, rect, {0, 0, 1, 1}, color); return;
     case Type::Filled: Filled(out, image, m, rect, color); return;
     case Type::Sliced:
-        if (sprite && sprite->border != glm::vec4(0.0f)) Sliced(out, *sprite, m, rect, color);
+        if (sprite && sprite->border != glm::vec4(0.0f)) Bordered(out, *sprite, m, rect, color, false);
         else Quad(out, m, rect, {0, 0, 1, 1}, color);
         return;
     case Type::Tiled:
-        if (sprite) Quad(out, m, rect, {0, 0, rect.width / size.x, rect.height / size.y}, color);
+        // With borders only the centre repeats; the texture need not wrap.
+        if (sprite && sprite->border != glm::vec4(0.0f)) Bordered(out, *sprite, m, rect, color, true);
+        else if (sprite) Quad(out, m, rect, {0, 0, rect.width / size.x, rect.height / size.y}, color);
         else Quad(out, m, rect, {0, 0, 1, 1}, color);
         return;
     }

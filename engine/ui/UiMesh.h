@@ -19,7 +19,8 @@ public:
     static void Quad(std::vector<UiVertex>& out, const glm::mat3& toScreen, Rect local, Rect uv,
                      glm::vec4 color);
     // Every image type: simple, sliced (the picture's border stays its size),
-    // tiled (the picture repeats at its own size; the texture must wrap),
+    // tiled (the picture repeats at its own size; the texture must wrap;
+    // with a border, the border stays at the edges and the centre repeats),
     // filled (horizontal, vertical, radial 90 / 180 / 360 by fillAmount),
     // with preserveAspect for simple and filled. A picture-less image is a
     // plain rectangle.

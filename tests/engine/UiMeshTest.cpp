@@ -121,6 +121,50 @@ TEST(UiMeshTest, TiledPicturesRepeatAtTheirSizeAndAspectIsKept) {
     EXPECT_NEAR(b.x, 450, 0.01f); // centred by the pivot
 }
 
+// A bordered picture tiled: the borders stay at the edges at their size and
+// only the centre repeats, each tile showing the picture's centre (the last
+// one cut, not squeezed), so no uv needs the texture to wrap.
+TEST(UiMeshTest, TiledPicturesWithABorderRepeatOnlyTheirCentre) {
+    auto sprite = std::make_shared<engine::Texture2D>(50, 50, std::vector<std::uint8_t>(50 * 50 * 4, 255));
+    sprite->border = {10, 10, 10, 10}; // a 30 x 30 centre
+    Image image;
+    image.sprite = sprite;
+    image.type = Image::Type::Tiled;
+    std::vector<UiVertex> v;
+    UiMesh::Image(v, image, At({500, 500}), kLocal, glm::vec4(1));
+    // 180 x 80 of centre: 6 whole columns, 2 whole rows and a cut one.
+    ASSERT_EQ(v.size(), 8u * 5u * 6u);
+    EXPECT_NEAR(Area(v), 20000, 0.5f);
+    EXPECT_EQ(v[0].position, glm::vec2(400, 450));
+    EXPECT_EQ(v[2].position, glm::vec2(410, 460));
+    EXPECT_EQ(v[2].uv, glm::vec2(0.2f, 0.2f));
+    int cut = 0;
+    for (std::size_t q = 0; q < v.size(); q += 6) {
+        const glm::vec2 lo = v[q].position, hi = v[q + 2].position;
+        const glm::vec2 ulo = v[q].uv, uhi = v[q + 2].uv;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(ulo, glm::vec2(0))) && glm::all(glm::lessThanEqual(uhi, glm::vec2(1))));
+        const bool centre = lo.x >= 410 && hi.x <= 590 && lo.y >= 460 && hi.y <= 540;
+        if (!centre) continue;
+        EXPECT_LE(hi.x - lo.x, 30.001f);
+        EXPECT_NEAR(ulo.x, 0.2f, 1e-5f);
+        EXPECT_NEAR(ulo.y, 0.2f, 1e-5f);
+        if (hi.y - lo.y < 29) {
+            ++cut;
+            EXPECT_NEAR(hi.y - lo.y, 20, 1e-3f);
+            EXPECT_NEAR(uhi.y - ulo.y, 0.4f, 1e-5f);
+        } else {
+            EXPECT_NEAR(uhi.y - ulo.y, 0.6f, 1e-5f);
+        }
+    }
+    EXPECT_EQ(cut, 6);
+
+    // A rectangle thousands of tiles wide stays a bounded number of quads.
+    v.clear();
+    UiMesh::Image(v, image, At({500, 500}), {0, 0, 300000, 100}, glm::vec4(1));
+    EXPECT_LE(v.size(), 66u * 5u * 6u);
+    EXPECT_NEAR(Area(v), 3e7f, 3e7f * 1e-4f);
+}
+
 TEST(UiMeshTest, ScaledToNothingOrNoAreaDrawsNothing) {
     Image image;
     std::vector<UiVertex> v;
