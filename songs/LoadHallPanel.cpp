@@ -40,8 +40,11 @@ void LoadHallPanel::Update() {
     if (isPause) return;
     waitTime += engine::Time::deltaTime();
     if (waitTime >= waitTimeMax) OpenNetErr();
-    LoadingBar::ShowPercent(slider.get(), loadValue.get());
 }
+
+// After the frame's tweens have moved the bar, so the text shows the value
+// the bar is drawn at.
+void LoadHallPanel::LateUpdate() { LoadingBar::ShowPercent(slider.get(), loadValue.get()); }
 
 void LoadHallPanel::SetValue() {
     LoadingBar::FillTo(tw, slider.get(), 1.0f, 0.3f);

@@ -23,6 +23,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
 
     void OnInit(bool restart) { OpenValue(restart); }
     void OpenValue(bool restart);

@@ -178,8 +178,6 @@ void Loading::Update() {
     if (isPosOk) {
         isPosOk = false;
         SetValue();
-    } else {
-        LoadingBar::ShowPercent(slider.get(), loadValue.get());
     }
     loadTime += engine::Time::deltaTime();
     if (loadTime >= 10.0f && !isFail) {
@@ -196,6 +194,10 @@ void Loading::Update() {
         OpenNetErr();
     }
 }
+
+// After the frame's tweens have moved the bar, so the text shows the value
+// the bar is drawn at.
+void Loading::LateUpdate() { LoadingBar::ShowPercent(slider.get(), loadValue.get()); }
 
 void Loading::SetValue() {
     LoadingBar::FillTo(tw, slider.get(), 1.0f, 0.3f);

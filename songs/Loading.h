@@ -41,6 +41,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void OnStart();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include "app/GameContent.h"
@@ -18,6 +19,7 @@
 #include "foundation/ShowFPS.h"
 #include "songs/FreeMidiInfo.h"
 #include "songs/LoadHallPanel.h"
+#include "songs/Loading.h"
 #include "songs/LoadHallScene.h"
 #include "songs/MusicCenter.h"
 #include "songs/NetErrPanel.h"
@@ -61,10 +63,18 @@ TEST_F(LoadingScenesTest, ANewPlayerGoesFromStartUpStraightIntoARunOfTheBuiltInS
 }
 
 // Each frame drawn on the way into the run shows every loading bar filled
-// as far as its value says: none starts out full at 0 %.
+// as far as its value says (none starts out full at 0 %), and its
+// percentage the same value in the same frame, not the frame before's.
 TEST_F(LoadingScenesTest, TheLoadingBarsShowTheirValueFromTheFirstFrame) {
-    int drawn = 0;
+    int drawn = 0, texts = 0;
     std::vector<std::string> wrong;
+    auto percent = [&](const ui::Slider* bar, const ui::Text* text) {
+        if (!bar || !text || !bar->gameObject()->activeInHierarchy()) return;
+        ++texts;
+        const std::string want = std::to_string(static_cast<int>(std::floor(bar->value() * 100))) + "%";
+        if (text->text != want)
+            wrong.push_back(SceneManager::ActiveSceneName() + " shows " + text->text + " at " + want);
+    };
     Engine::hooks().draw = [&] {
         for (ui::Slider* bar : FindObjectsOfType<ui::Slider>()) {
             ui::RectTransform* fill = bar->fillRect.get();
@@ -74,12 +84,15 @@ TEST_F(LoadingScenesTest, TheLoadingBarsShowTheirValueFromTheFirstFrame) {
                 wrong.push_back(SceneManager::ActiveSceneName() + " " + std::to_string(fill->anchorMax.x) + " at " +
                                 std::to_string(bar->value()));
         }
+        for (LoadHallPanel* panel : FindObjectsOfType<LoadHallPanel>()) percent(panel->slider.get(), panel->loadValue.get());
+        for (Loading* loading : FindObjectsOfType<Loading>()) percent(loading->slider.get(), loading->loadValue.get());
     };
     Boot();
     const bool reached = ReachScene("Game", 60 * 8);
     Engine::hooks().draw = nullptr;
     ASSERT_TRUE(reached);
     EXPECT_GT(drawn, 0);
+    EXPECT_GT(texts, 0);
     EXPECT_EQ(wrong, std::vector<std::string>{});
 }
 
