@@ -11,6 +11,12 @@ void RawImageChange::SetTexttureToRawImage(std::shared_ptr<engine::Texture2D> te
         engine::Log::Warning("RawImageChange on " + gameObject()->name() + " has no raw image to show a picture on");
         return;
     }
-    image->texture = std::move(texture);
+    Show(image, std::move(texture));
     transform()->SetLocalScale(glm::vec3(1.0f));
+}
+
+void RawImageChange::Show(engine::ui::RawImage* image, std::shared_ptr<engine::Texture2D> texture) {
+    if (!image) return;
+    image->SetEnabled(texture && !texture->empty());
+    image->texture = std::move(texture);
 }

@@ -15,4 +15,8 @@ public:
 
     // Shows the texture and resets the object's local scale to 1.
     void SetTexttureToRawImage(std::shared_ptr<engine::Texture2D> texture);
+
+    // Gives the raw image the picture and draws it only while it has one:
+    // without a texture it would be a plain white square.
+    static void Show(engine::ui::RawImage* image, std::shared_ptr<engine::Texture2D> texture);
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "foundation/CoinStarManager.h"
+#include "foundation/RawImageChange.h"
 #include "foundation/SoundManager.h"
 #include "foundation/analytics/EnumADName.h"
 #include "hall/HallCNManager.h"
@@ -69,7 +70,7 @@ void CoinLess::OnOpen() {
     ++opening_;
     // The clip of an earlier song must not play before this song's arrives.
     audioClip = nullptr;
-    if (auto* raw = fm.get()) raw->texture = fmMusic;
+    RawImageChange::Show(fm.get(), fmMusic);
     if (auto* t = musicName.get()) t->text = item.musicName;
 
     // The same song, not merely the same title, as the hall's preview.

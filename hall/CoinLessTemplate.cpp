@@ -33,9 +33,12 @@ CoinLess* CoinLessTemplate::Build(engine::Transform* parent) {
     engine::Transform* p = panel->transform();
 
     KeyLabel("Title", p, "CoinLess_Title", 52, {0, 420}, {800, 80});
+    // The stand-in behind the cover, seen until the song's picture is there;
+    // the cover itself is drawn untinted and only with a picture (OnOpen).
+    Picture(Node("fmBack", p, {0, 170}, {360, 360}), kCoverBack);
     engine::GameObject* cover = Node("fm", p, {0, 170}, {360, 360});
     auto* raw = cover->AddComponent<engine::ui::RawImage>();
-    raw->color = kCoverBack;
+    raw->SetEnabled(false);
     popup->fm = engine::Ref<engine::ui::RawImage>(raw);
     popup->playClip = engine::Ref<engine::ui::Button>(KeyButton("playClip", cover->transform(), {0, 0}, {120, 120}, kOn, "Play", 32));
     popup->pauseClip = engine::Ref<engine::ui::Button>(KeyButton("pauseClip", cover->transform(), {0, 0}, {120, 120}, kOn, "Pause", 32));

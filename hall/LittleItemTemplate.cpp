@@ -22,6 +22,7 @@ constexpr glm::vec4 kBegin{0.2f, 0.75f, 0.35f, 1.0f};
 constexpr glm::vec4 kAdvert{0.55f, 0.35f, 0.9f, 1.0f};
 constexpr glm::vec4 kCoin{0.98f, 0.75f, 0.18f, 1.0f};
 constexpr glm::vec4 kLock{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr glm::vec4 kCoverWait{0.24f, 0.27f, 0.46f, 1.0f}; // the cover's place until its picture arrives
 
 engine::GameObject* Node(const std::string& name, engine::GameObject* parent, glm::vec2 pos, glm::vec2 size) {
     engine::GameObject* o = engine::ui::CreateUI(name, parent ? parent->transform() : nullptr);
@@ -77,8 +78,10 @@ engine::GameObject* LittleItemTemplate::Build(engine::Transform* parent) {
     };
 
     engine::GameObject* fmRoot = centred(Node("FM", row, at(-310, 0), {60, 60}));
+    UiArt::Show(Picture(fmRoot, kCoverWait, false), "round");
     engine::GameObject* fm = Node("fm", fmRoot, {0, 0}, {60, 60});
-    fm->AddComponent<engine::ui::RawImage>();
+    // Drawn once the cover arrives (RawImageChange).
+    fm->AddComponent<engine::ui::RawImage>()->SetEnabled(false);
     fm->AddComponent<RawImageChange>();
     ButtonNode("Play", fm, {0, 0}, {30, 30}, {1, 1, 1, 0.85f}, "play");
     ButtonNode("Pause", fm, {0, 0}, {30, 30}, {1, 0.85f, 0.3f, 0.9f}, "pause")->SetActive(false);

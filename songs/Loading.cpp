@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/ConfigCenter.h"
 #include "foundation/PlayerCenter.h"
+#include "foundation/RawImageChange.h"
 #include "songs/FreeMidiInfo.h"
 #include "songs/JsonLoad.h"
 #include "songs/LoadingBar.h"
@@ -85,10 +86,7 @@ void Loading::SetFm() {
 }
 
 void Loading::FmSet(const std::shared_ptr<engine::Texture2D>& texture) {
-    if (auto* image = fm.get()) {
-        image->texture = texture;
-        image->SetEnabled(texture && !texture->empty());
-    }
+    RawImageChange::Show(fm.get(), texture);
 }
 
 void Loading::LoadDownTask() {

@@ -13,9 +13,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneExtra.h"
 #include "foundation/tables/TableHelper.h"
+#include "hall/CoinLess.h"
 #include "hall/HallCNManager.h"
+#include "hall/LittleItem.h"
 #include "hall/RoleHall.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Press.h"
 #include "cosmetics/ShopSkinSelector.h"
 #include "songs/MusicCenter.h"
@@ -68,6 +71,82 @@ TEST_F(HallScreenTest, TheSongRowsStandInTheListAndTheSearchShowsItsMatches) {
     ui::Press("Canvas/UIMain/MusicPage/HallCBtn/LevelChoose/btnSeach");
     Step(static_cast<int>(MusicCenter::Instance()->SongIDs.size()) + 2);
     Shot("hall-search");
+}
+
+// A song's cover is drawn once its picture is there, and not as a white
+// square before: a row still waiting shows its dim stand-in, and so does the
+// coin-shortage pop-up opened for it; opened for a song whose cover is
+// there, the pop-up shows the picture in its own colours.
+TEST_F(HallScreenTest, CoversWaitingForTheirPictureAreNotWhite) {
+    MusicCenter* mc = MusicCenter::Instance();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    Step(static_cast<int>(mc->SongIDs.size()) + 120);
+    const Letterbox& box = renderer().letterbox();
+    // How much of a rectangle is light (white, or white under a locked
+    // row's shade).
+    auto light = [&](const Pixels& p, ui::Rect r) {
+        return p.CountDiffering(box, r.min(), r.max(), {-1, -1, -1}, 0) -
+               p.CountDiffering(box, r.min(), r.max(), {255, 255, 255}, 135);
+    };
+    auto area = [&](const Pixels& p, ui::Rect r) { return p.CountDiffering(box, r.min(), r.max(), {-1, -1, -1}, 0); };
+    auto coverOf = [](Component* owner, const char* path) {
+        return static_cast<ui::RectTransform*>(owner->transform()->Find(path))->GetScreenRect();
+    };
+    const Pixels hall = Shot("hall-covers");
+    LittleItem* waiting = nullptr;
+    LittleItem* covered = nullptr;
+    for (const auto& ref : mc->littleItems) {
+        LittleItem* row = ref.get();
+        if (!row || !row->gameObject()->activeInHierarchy()) continue;
+        const ui::Rect cover = coverOf(row, "FM/fm");
+        if (cover.y < 160 || cover.max().y > 1000) continue; // outside the list's view
+        if (row->GetFm()) {
+            covered = covered ? covered : row;
+            continue;
+        }
+        waiting = waiting ? waiting : row;
+        // The play sign on it is white; the rest is not.
+        EXPECT_LT(light(hall, cover), area(hall, cover) / 3) << row->item.musicId;
+    }
+    ASSERT_NE(waiting, nullptr) << "a row whose cover has not arrived";
+    ASSERT_NE(covered, nullptr) << "a row whose cover is there";
+
+    CoinLess* popup = nullptr;
+    for (CoinLess* c : FindObjectsOfType<CoinLess>()) popup = c;
+    ASSERT_NE(popup, nullptr);
+    auto open = [&](LittleItem* row, const char* name) {
+        popup->item = row->item;
+        popup->fmMusic = row->GetFm();
+        popup->OnOpen();
+        Step(60);
+        return Shot(name);
+    };
+    const Pixels without = open(waiting, "coinless-waiting");
+    const ui::Rect big = coverOf(popup, "Panel/fm");
+    EXPECT_LT(light(without, big), area(without, big) / 3);
+    popup->ClosePage();
+    Step(60);
+    // The picture's own mean colour, and the drawn one beside the play
+    // button (a ninth of it).
+    const auto picture = covered->GetFm();
+    glm::vec3 mean(0.0f);
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x) {
+            const std::uint32_t px = picture->GetPixel(x, y);
+            mean += glm::vec3((px >> 24) & 0xff, (px >> 16) & 0xff, (px >> 8) & 0xff);
+        }
+    mean /= static_cast<float>(picture->width() * picture->height());
+    const Pixels with = open(covered, "coinless-cover");
+    glm::vec3 drawn(0.0f);
+    int n = 0;
+    for (float y = big.y + 4; y < big.y + big.height; y += 8)
+        for (float x = big.x + 4; x < big.x + big.width; x += 8) {
+            drawn += glm::vec3(glm::ivec3(with.AtCanvas(box, {x, y})));
+            ++n;
+        }
+    drawn /= static_cast<float>(n);
+    EXPECT_LT(glm::length(drawn - mean), 60.0f) << "drawn " << drawn.r << " " << drawn.g << " " << drawn.b
+                                                  << ", the picture " << mean.r << " " << mean.g << " " << mean.b;
 }
 
 // The tab bar draws pictures: a tab not chosen is a dim sign on a dark
