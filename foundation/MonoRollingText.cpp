@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 
 void MonoRollingText::Update() {
     auto* view = ViewRect.get();
@@ -15,6 +16,12 @@ void MonoRollingText::Update() {
     float step = rollSpeed * engine::Time::deltaTime();
     text->SetPosition(text->position() + text->rotation() * glm::vec3(-step, 0.0f, 0.0f));
     if (text->localPosition().x < xLeft) { glm::vec3 v = text->localPosition(); v.x = xRight; text->SetLocalPosition(v); }
+}
+
+void MonoRollingText::ShowFitted(engine::ui::Text* text, const std::string& value) {
+    if (!text) return;
+    text->text = value;
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(text->transform())) rect->sizeDelta.x = text->PreferredWidth();
 }
 
 void MonoRollingText::BeginRolling() { isRolling = true; }

@@ -85,10 +85,8 @@ bool InScene(const char* name) { return engine::SceneManager::ActiveSceneName() 
 // clips a long one and the marquee can scroll it.
 void ShowName(engine::ui::Text* text, const std::string& value) {
     if (!text) return;
-    text->text = value;
     text->horizontalOverflow = engine::ui::Text::HorizontalWrap::Overflow;
-    if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(text->transform()))
-        rt->sizeDelta.x = text->PreferredWidth();
+    MonoRollingText::ShowFitted(text, value);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "foundation/MonoRollingText.h"
 #include "songs/MusicItem.h"
 
 namespace engine {
@@ -52,10 +53,8 @@ public:
     engine::Ref<engine::ui::RectTransform> viewRect_singer, textRect_singer_name;
     glm::vec3 v3_music_targetPos{0.0f}, v3_singer_targetPos{0.0f};
     glm::vec3 v3_music_restartPos{0.0f}, v3_singer_restartPos{0.0f};
-    // World units a second. The interface's world unit is the canvas's
-    // reference pixel, so a name moves at the pace of the game's other
-    // marquees, about a sixth of the screen's width a second.
-    float animSpeed = 180;
+    // World units a second: the pace of the game's marquees.
+    float animSpeed = MonoRollingText::kRollSpeed;
     bool hasBeenCalculateRect = false;
     bool Inited = false;
 

@@ -60,18 +60,12 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (auto* g = go.get()) g->SetActive(shown);
 }
 
-// The text's rectangle takes the width of its words, as a size fitter would,
-// so the marquee can tell a name that does not fit its view.
 void ShowName(const engine::Ref<engine::ui::Text>& label, const engine::Ref<MonoRollingText>& marquee,
               const std::string& name) {
     engine::ui::Text* text = label.get();
     if (!text) return;
-    text->text = name;
-    MonoRollingText* m = marquee.get();
-    engine::ui::RectTransform* rect = m ? m->TextRect.get() : nullptr;
-    if (!rect) return;
-    rect->sizeDelta.x = text->PreferredWidth();
-    m->StopRolling(true); // placed again for the new width
+    MonoRollingText::ShowFitted(text, name);
+    if (MonoRollingText* m = marquee.get()) m->StopRolling(true); // placed again for the new width
 }
 } // namespace
 

@@ -40,9 +40,7 @@ void TopPar::Start() {
     if (auto* text = musicName.get()) {
         // A catalogue text, shown as it is: no markup.
         text->richText = false;
-        text->text = song ? ShownName(song->musicName) : std::string();
-        // Sized to its content, so the marquee can tell a name too long for its view.
-        if (auto* rt = rectMusicName.get()) rt->sizeDelta.x = text->PreferredWidth();
+        MonoRollingText::ShowFitted(text, song ? ShownName(song->musicName) : std::string());
     }
 
     const int best = ScoreManager::Instance() ? ScoreManager::Instance()->GetMyHighScore(song ? song->musicId : std::string(), 0) : 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/IAREvent.h"
+#include "foundation/MonoRollingText.h"
 
 // The top bar before a run (page 0): the song's name as a marquee, its best
 // score, and for players past their first runs a way back to the hall.
@@ -29,10 +30,8 @@ public:
     engine::Ref<engine::ui::Button> back;
     engine::Ref<engine::ui::RectTransform> rectMusicName; // the name's text
     engine::Ref<engine::ui::RectTransform> viewRectMusic; // its clipping view
-    // World units a second. The interface's world unit is the canvas's
-    // reference pixel, so the name moves at the pace of the game's other
-    // marquees (the song rows', the result card's).
-    float animSpeed = 180.0f;
+    // World units a second: the pace of the game's marquees.
+    float animSpeed = MonoRollingText::kRollSpeed;
     float backnei = 20.2f, backwai = -33.8f;
     float namenei = -36.0f, namewai = 36.0f;
     bool showHigh = false;
