@@ -135,10 +135,10 @@ engine::ui::Text* KeyLabel(const std::string& name, Transform* parent, const std
 }
 
 engine::ui::Button* MakeButton(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size,
-                               glm::vec4 color) {
+                               glm::vec4 color, const char* picture = "round") {
     GameObject* go = Node(name, parent, pos, size);
     auto* button = go->AddComponent<engine::ui::Button>();
-    button->targetGraphic = UiArt::Show(Picture(go, color, true), "round");
+    button->targetGraphic = UiArt::Show(Picture(go, color, true), picture);
     return button;
 }
 
@@ -248,10 +248,9 @@ NavigationBtn* BuildTabBar(Transform* canvas) {
     engine::Ref<engine::ParticleSystem>* bursts[] = {&nav->liziMusic, &nav->liziShop, &nav->liziSet};
     for (int i = 0; i < 3; ++i) {
         const float x = -360.0f + 360.0f * static_cast<float>(i);
-        engine::ui::Button* b = MakeButton(std::string(tabs[i]) + "Btn", bar->transform(), {x, 0}, {340, 180}, kTab);
+        engine::ui::Button* b = MakeButton(std::string(tabs[i]) + "Btn", bar->transform(), {x, 0}, {340, 180}, kTab, pictures[i]);
         // The chosen tab's image is clear; the others are white.
         b->targetGraphic->color = i == 0 ? nav->NOOO : nav->whi;
-        UiArt::Show(static_cast<engine::ui::Image*>(b->targetGraphic.get()), pictures[i])->type = engine::ui::Image::Type::Simple;
         GameObject* icon = Node(tabs[i], b->transform(), {0, 20}, {120, 120});
         icon->transform()->SetLocalScale(glm::vec3(i == 0 ? 1.0f : 0.0f));
         UiArt::Show(Picture(Node("Image", icon->transform(), {0, 0}, {100, 100}), kIcon), icons[i]);

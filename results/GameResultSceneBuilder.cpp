@@ -78,10 +78,12 @@ engine::ui::Text* Label(const char* name, Transform* parent, const std::string& 
     return t;
 }
 
-engine::ui::Button* MakeButton(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, glm::vec4 color) {
+// A button showing the interface's picture of that name, tinted by color.
+engine::ui::Button* MakeButton(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size, glm::vec4 color,
+                               const char* picture = "round") {
     GameObject* go = Node(name, parent, pos, size);
     auto* button = go->AddComponent<engine::ui::Button>();
-    button->targetGraphic = UiArt::Show(Picture(go, color, true), "round");
+    button->targetGraphic = UiArt::Show(Picture(go, color, true), picture);
     return button;
 }
 
@@ -145,12 +147,9 @@ void BuildCard(GameResultScene* scene, Transform* canvas) {
     scene->singerName = Marquee("singerNameView", "singerName", cd->transform(), 32, {20, -10}, {420, 60},
                                 scene->rollingTextSingerName);
     card->level = Label("level", cd->transform(), "", 32, {20, -70}, {200, 50});
-    card->play = MakeButton("play", cd->transform(), {330, 0}, {110, 110}, glm::vec4(1.0f));
-    UiArt::Show(static_cast<engine::ui::Image*>(card->play->targetGraphic.get()), "play");
-    card->pause = MakeButton("pause", cd->transform(), {330, 0}, {110, 110}, kAccent);
-    UiArt::Show(static_cast<engine::ui::Image*>(card->pause->targetGraphic.get()), "pause");
-    card->setLove = MakeButton("setLove", cd->transform(), {200, 80}, {80, 80}, glm::vec4(1.0f));
-    UiArt::Show(static_cast<engine::ui::Image*>(card->setLove->targetGraphic.get()), "heart_line");
+    card->play = MakeButton("play", cd->transform(), {330, 0}, {110, 110}, glm::vec4(1.0f), "play");
+    card->pause = MakeButton("pause", cd->transform(), {330, 0}, {110, 110}, kAccent, "pause");
+    card->setLove = MakeButton("setLove", cd->transform(), {200, 80}, {80, 80}, glm::vec4(1.0f), "heart_line");
     card->love = card->setLove->gameObject()->GetComponent<engine::ui::Image>();
 }
 
@@ -167,8 +166,7 @@ void BuildButtons(GameResultScene* scene, Transform* canvas) {
     scene->nextT = Rect(next->gameObject());
     engine::ui::Text* label = Label("nexttext", next->transform(), "", 48, {0, 0}, {460, 150});
     scene->nexttext = label->gameObject();
-    scene->button_return = MakeButton("button_return", canvas, {-400, 820}, {130, 130}, glm::vec4(1.0f));
-    UiArt::Show(static_cast<engine::ui::Image*>(scene->button_return->targetGraphic.get()), "back");
+    scene->button_return = MakeButton("button_return", canvas, {-400, 820}, {130, 130}, glm::vec4(1.0f), "back");
 }
 
 void BuildGiftBar(GameResultScene* scene, Transform* canvas) {

@@ -134,10 +134,10 @@ Caption Key(const char* key) { return {key, true}; }
 Caption Sign(const char* sign) { return {sign, false}; }
 
 engine::ui::Button* MakeButton(const char* name, Transform* parent, Caption label, glm::vec2 pos, glm::vec2 size,
-                               glm::vec4 color = kAccent, glm::vec2 anchor = {0.5f, 0.5f}) {
+                               glm::vec4 color = kAccent, glm::vec2 anchor = {0.5f, 0.5f}, const char* picture = "round") {
     GameObject* go = Node(name, parent, pos, size, anchor);
     auto* button = go->AddComponent<engine::ui::Button>();
-    button->targetGraphic = UiArt::Show(Picture(go, color, true), "round");
+    button->targetGraphic = UiArt::Show(Picture(go, color, true), picture);
     if (label.text) {
         GameObject* text = engine::ui::CreateUI("Text", go->transform());
         Stretch(text);
@@ -343,8 +343,7 @@ GameUI* BuildHud(GameObject* page) {
     auto* sparks = Node("perfectTipLizi", tipGo->transform(), {0, 0}, {420, 120})->AddComponent<engine::ParticleSystem>();
     tipGo->SetActive(false);
 
-    engine::ui::Button* pause = MakeButton("puase", t, {}, {-90, -90}, {110, 110}, glm::vec4(1.0f), {1.0f, 1.0f});
-    UiArt::Show(static_cast<engine::ui::Image*>(pause->targetGraphic.get()), "pause");
+    engine::ui::Button* pause = MakeButton("puase", t, {}, {-90, -90}, {110, 110}, glm::vec4(1.0f), {1.0f, 1.0f}, "pause");
 
     GameObject* coinGo = Node("coin", t, {0, 520}, {260, 90});
     GameObject* coinBg = Node("coinbg", coinGo->transform(), {0, 0}, {260, 90});
