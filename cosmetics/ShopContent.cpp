@@ -41,7 +41,11 @@ constexpr glm::vec2 kRowPlace{300.0f, 560.0f};
 constexpr glm::vec2 kRowButton{300.0f, 100.0f};
 constexpr glm::vec2 kRowBox{300.0f, 220.0f};
 constexpr float kRowRest = 10.0f;
-constexpr glm::vec2 kNamePlace{0.0f, 360.0f};
+// The item's name stands under the price, right of the character, whose
+// legs reach down to the tabs at the shop's camera and whose free arm swings
+// out beside it.
+constexpr glm::vec2 kNamePlace{340.0f, 370.0f};
+constexpr glm::vec2 kNameSize{340.0f, 120.0f};
 constexpr float kTabsY = 250.0f;
 constexpr glm::vec2 kGridPlace{-360.0f, 60.0f};
 // The wallet stands in the band above the bonus panel, where the song
@@ -113,9 +117,10 @@ void BuildShopContent(Transform& page) {
     coins->alignment = ui::TextAnchor::MiddleLeft;
     coins->gameObject()->AddComponent<SetCoinNum>()->m_Content = engine::Ref<ui::Text>(coins);
 
-    GameObject* name = Node("desc", p, kNamePlace, {640, 100});
+    GameObject* name = Node("desc", p, kNamePlace, kNameSize);
     UiArt::Show(name->AddComponent<ui::Image>(), "panel")->color = kPanel;
-    ui::Text* nameText = Words("Text", name->transform(), {0, 0}, {640, 100}, 46);
+    // A long name takes two lines.
+    ui::Text* nameText = Words("Text", name->transform(), {0, 0}, kNameSize - glm::vec2(20, 0), 40);
     buff->desc = engine::Ref<ui::RectTransform>(skinui::Rect(name));
 
     // The row rests near the bottom of its box and drops in from below it.

@@ -353,4 +353,68 @@ TEST_F(HallScreenTest, TheShopShowsTheCharacterItsCardsDress) {
     EXPECT_GT(glm::length(glm::vec3(tried - back)), 60.0f);
 }
 
+// The item's name stands clear of the character it is tried on: over every
+// weapon, cloth and face of the shop, the name box, popped up to its size,
+// holds the name and meets none of the character's drawn pieces where the
+// shop's camera shows them.
+TEST_F(HallScreenTest, TheShopsItemNameLeavesTheCharacterClear) {
+    RunLook::Register();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Hall"));
+    Step(30);
+    ui::Press("Canvas/NavigationBtn/ShopBtn");
+    Step(30);
+    RoleHall* role = HallCNManager::Instance()->roleHall.get();
+    ASSERT_NE(role, nullptr);
+    auto* name = static_cast<ui::RectTransform*>(GameObject::Find("Canvas/UIMain/ShopPage/desc")->transform());
+    // The character's pieces on the screen, each as the rectangle around its
+    // corners seen by the camera.
+    auto pieces = [&] {
+        renderer().extras().clear();
+        RunLook::Dress(renderer().extras());
+        const Camera* cam = Camera::main();
+        std::vector<ui::Rect> out;
+        auto add = [&](const Mesh& mesh, const glm::mat4& model) {
+            glm::vec2 lo(1e9f), hi(-1e9f);
+            for (const MeshVertex& v : mesh.vertices) {
+                const glm::vec3 s = cam->WorldToScreenPoint(glm::vec3(model * glm::vec4(v.position, 1.0f)));
+                lo = glm::min(lo, glm::vec2(s)), hi = glm::max(hi, glm::vec2(s));
+            }
+            if (!mesh.vertices.empty()) out.push_back(ui::Rect::MinMax(lo, hi));
+        };
+        for (MeshRenderer* r : role->gameObject()->GetComponentsInChildren<MeshRenderer>())
+            if (r->enabled() && r->mesh()) add(*r->mesh(), r->transform()->LocalToWorldMatrix());
+        for (const SceneExtra& e : renderer().extras())
+            if (e.mesh) add(*e.mesh, e.model);
+        return out;
+    };
+    int looked = 0;
+    for (const char* kind : {"Weapon", "Cloth", "Face"}) {
+        ui::Press((std::string("Canvas/UIMain/ShopPage/Kinds/") + kind + "Btn").c_str());
+        Step(2);
+        auto* grid = GameObject::Find(std::string("Canvas/UIMain/ShopPage/") + kind + "Shop/Scroll/Grid")
+                         ->GetComponent<ShopSkinSelector>();
+        ASSERT_NE(grid, nullptr) << kind;
+        // The last card is for items to come.
+        for (int i = 0; i + 1 < grid->transform()->childCount(); ++i) {
+            grid->Card(i)->GetComponent<ui::Button>()->onClick.Invoke();
+            Step(40);
+            ASSERT_NEAR(name->localScale().x, 1.0f, 1e-3f);
+            // The longest names take a second line, inside the box.
+            ui::Text* words = name->transform()->Find("Text")->gameObject()->GetComponent<ui::Text>();
+            EXPECT_FALSE(words->text.empty());
+            EXPECT_EQ(testsupport::Spill(*words, renderer().atlas(), 0.5f), "") << words->text;
+            const ui::Rect box = name->GetScreenRect();
+            for (const ui::Rect& piece : pieces()) {
+                ++looked;
+                const bool meet = piece.x < box.max().x && box.x < piece.max().x && piece.y < box.max().y &&
+                                  box.y < piece.max().y;
+                EXPECT_FALSE(meet) << kind << " " << i << ": a piece at " << piece.x << ", " << piece.y << " to "
+                                   << piece.max().x << ", " << piece.max().y;
+            }
+        }
+    }
+    EXPECT_GT(looked, 0);
+    Shot("shop-name");
+}
+
 } // namespace
