@@ -29,6 +29,7 @@
 #include "hall/HallCNManager.h"
 #include "hall/RoleHall.h"
 #include "results/ResultRolePose.h"
+#include "run/GameSceneLayout.h"
 #include "run/HPPar.h"
 #include "run/Role.h"
 #include "run/hpanimcallback.h"
@@ -142,8 +143,10 @@ void Add(Mesh& into, const std::shared_ptr<Mesh>& part, const glm::mat4& where) 
 // The body takes its material's colour (the song's style); the cap over its
 // top and its front marks show `kind`, the kind's colour: the material
 // multiplies every vertex, so they are made as that colour over `body`.
+// `lift` raises the half above its origin, so that it stands on the road
+// where the spawner's drop leaves the origin.
 enum class BlockShape { Plain, Sideways, Heavy };
-std::shared_ptr<Mesh> Half(float side, glm::vec3 whole, BlockShape shape, glm::vec4 kind, glm::vec4 body) {
+std::shared_ptr<Mesh> Half(float side, glm::vec3 whole, BlockShape shape, glm::vec4 kind, glm::vec4 body, float lift) {
     const glm::vec4 mark = glm::vec4(glm::vec3(kind) / glm::max(glm::vec3(body), glm::vec3(0.05f)), 1.0f);
     const glm::vec4 bright(glm::vec3(mark) * 1.25f, 1.0f);
     auto m = std::make_shared<Mesh>();
@@ -175,7 +178,9 @@ std::shared_ptr<Mesh> Half(float side, glm::vec3 whole, BlockShape shape, glm::v
             At({side * w * 0.5f, 0, front - 0.006f}));
         break;
     }
-    return m;
+    auto lifted = std::make_shared<Mesh>();
+    Add(*lifted, m, At({0, lift, 0}));
+    return lifted;
 }
 
 // Block meshes ("Meshes/BlockR") are made once per style of the song
@@ -682,22 +687,28 @@ void PoseResult(const std::vector<engine::Transform*>& characters, float dt) {
 
 void RunLook::Register() {
     RunScenery::Register();
+    // Where the spawner's drop leaves a half's origin: light and sideways
+    // blocks drop to -0.47 with their halves at their origin; heavy blocks
+    // to 0.5, their halves 0.97 down and 0.3 up from it. Every half is
+    // scaled by the piece scale; the road's top is at 0.
     struct BlockKind {
         const char* mesh;
         BlockShape shape;
         glm::vec3 size;
         glm::vec4 color;
+        float restY;
     };
-    const BlockKind kinds[] = {{"Meshes/Block", BlockShape::Plain, {0.5f, 0.6f, 0.4f}, kLightKind},
-                               {"Meshes/Move", BlockShape::Sideways, {0.5f, 0.6f, 0.4f}, kSidewaysKind},
-                               {"Meshes/Heavy", BlockShape::Heavy, {0.5f, 0.75f, 0.5f}, kHeavyKind}};
+    const BlockKind kinds[] = {{"Meshes/Block", BlockShape::Plain, {0.5f, 0.6f, 0.4f}, kLightKind, -0.47f},
+                               {"Meshes/Move", BlockShape::Sideways, {0.5f, 0.6f, 0.4f}, kSidewaysKind, -0.47f},
+                               {"Meshes/Heavy", BlockShape::Heavy, {0.5f, 0.75f, 0.5f}, kHeavyKind, 0.5f - 0.97f + 0.3f}};
     for (const BlockKind& k : kinds)
         for (float side : {1.0f, -1.0f}) {
             const std::string path = std::string(k.mesh) + (side > 0 ? "R" : "L");
-            Mesh::Register(path, [k, side] { return Half(side, k.size, k.shape, k.color, k.color); });
+            const float lift = -k.restY / GameSceneLayout::kPieceScale + k.size.y * 0.5f;
+            Mesh::Register(path, [k, side, lift] { return Half(side, k.size, k.shape, k.color, k.color, lift); });
             for (const StyleLook& style : kStyles)
                 Mesh::Register(path + "/" + style.suffix,
-                               [k, side, style] { return Half(side, k.size, k.shape, k.color, style.color); });
+                               [k, side, style, lift] { return Half(side, k.size, k.shape, k.color, style.color, lift); });
         }
     const glm::vec4 dark(0.25f, 0.25f, 0.25f, 1);
     Mesh::Register("Meshes/Bomb", [dark] {

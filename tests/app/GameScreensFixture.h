@@ -7,6 +7,9 @@
 #include "app/GameContent.h"
 #include "app/RunLook.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/GlTest.h"
 
@@ -35,6 +38,14 @@ protected:
         }
     }
     static glm::vec2 C(float x, float y) { return {540 + x, 960 + y}; }
+    // A point of a drawn part's mesh box (0 its least corner, 1 its
+    // greatest, per axis), in the world.
+    static glm::vec3 InMeshBox(engine::Transform* part, glm::vec3 at) {
+        const auto* r = part->gameObject()->GetComponent<engine::MeshRenderer>();
+        if (!r || !r->mesh()) return glm::vec3(1e9f);
+        const engine::Bounds b = r->mesh()->bounds();
+        return part->LocalToWorldMatrix() * glm::vec4(glm::mix(b.min, b.max, at), 1.0f);
+    }
     // One window frame's drawing: this frame's looks and effects, then the picture.
     Pixels Shot(const std::string& name) {
         renderer().extras().clear();

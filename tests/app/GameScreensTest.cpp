@@ -196,20 +196,18 @@ TEST_F(GameScreensTest, EachBlockKindShowsItsOwnColourInEverySongStyle) {
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
     const float z = Role::Instance()->transform()->position().z + 5.0f;
+    // Each at the height the spawner's drop leaves it.
     struct Kind {
         const char* prefab;
-        float x;
+        glm::vec2 xy;
         Transform* half = nullptr; // its right half, whose cap is looked at
-        float height = 0;
     };
-    Kind kinds[] = {{"Prefabs/light", -1.8f}, {"Prefabs/lrmoveblock", -0.8f}, {"Prefabs/heavy", 1.2f}};
+    Kind kinds[] = {{"Prefabs/light", {-1.8f, -0.47f}}, {"Prefabs/lrmoveblock", {-0.8f, -0.47f}}, {"Prefabs/heavy", {1.2f, 0.5f}}};
     for (Kind& k : kinds) {
         GameObject* block = Instantiate(*Resources::LoadTemplate(k.prefab));
-        block->transform()->SetPosition({k.x, 1.0f, z});
+        block->transform()->SetPosition({k.xy, z});
         block->SetActive(true);
-        const bool heavy = std::string(k.prefab) == "Prefabs/heavy";
-        k.half = block->transform()->Find(heavy ? "L1/ligoneR" : "CubeR");
-        k.height = heavy ? 0.75f : 0.6f;
+        k.half = block->transform()->Find(std::string(k.prefab) == "Prefabs/heavy" ? "L1/ligoneR" : "CubeR");
         ASSERT_NE(k.half, nullptr) << k.prefab;
     }
     GameObject* bombs = Instantiate(*Resources::LoadTemplate("Prefabs/bang"));
@@ -228,9 +226,9 @@ TEST_F(GameScreensTest, EachBlockKindShowsItsOwnColourInEverySongStyle) {
         Pixels p = Shot("block-kinds-" + std::to_string(round++));
         std::vector<glm::ivec4> caps;
         for (const Kind& k : kinds) {
-            // The middle of the right half's cap, on its top.
-            const glm::vec3 top = k.half->LocalToWorldMatrix() * glm::vec4(0.125f, k.height * 0.5f + 0.035f, 0.0f, 1.0f);
-            const glm::vec3 s = cam->WorldToScreenPoint(top);
+            // The middle of the right half's cap, on its top; it stands on the road.
+            EXPECT_NEAR(InMeshBox(k.half, {0.5f, 0.0f, 0.5f}).y, 0.0f, 0.02f) << k.prefab;
+            const glm::vec3 s = cam->WorldToScreenPoint(InMeshBox(k.half, {0.5f, 1.0f, 0.5f}));
             caps.push_back(p.AtCanvas(box, {s.x, s.y}));
         }
         for (std::size_t i = 0; i < caps.size(); ++i)

@@ -183,13 +183,13 @@ TEST_F(SceneScreensTest, EachBlockKindAndABombShowInTheirColoursWhereTheCameraSe
         std::vector<Transform*> pieces; // the drawn parts to look at
     };
     std::vector<Kind> kinds;
-    GameObject* light = place("Prefabs/light", {-2.4f, 0.45f, 6});
+    GameObject* light = place("Prefabs/light", {-2.4f, -0.47f, 6});
     kinds.push_back({"light", [](glm::ivec4 c) { return c.b > 150 && c.g > 120 && c.r < c.g - 40; },
                      {light->transform()->Find("CubeR")}});
-    GameObject* sideways = place("Prefabs/lrmoveblock", {2.4f, 0.45f, 6});
+    GameObject* sideways = place("Prefabs/lrmoveblock", {2.4f, -0.47f, 6});
     kinds.push_back({"sideways", [](glm::ivec4 c) { return c.g > 150 && c.g > c.b + 60 && c.g > c.r + 30; },
                      {sideways->transform()->Find("CubeR")}});
-    GameObject* heavy = place("Prefabs/heavy", {0.0f, 1.23f, 12});
+    GameObject* heavy = place("Prefabs/heavy", {0.0f, 0.5f, 12});
     kinds.push_back({"heavy", [](glm::ivec4 c) { return c.r > 120 && c.b > 150 && c.g < c.r - 60; },
                      {heavy->transform()->Find("L1/ligoneR"), heavy->transform()->Find("L2/ligtwoR")}});
     GameObject* bomb = place("Prefabs/bang", {-1.2f, 0.0f, 3});
@@ -205,9 +205,8 @@ TEST_F(SceneScreensTest, EachBlockKindAndABombShowInTheirColoursWhereTheCameraSe
             SCOPED_TRACE(k.name);
             ASSERT_NE(piece, nullptr);
             ASSERT_NE(piece->gameObject()->GetComponent<MeshRenderer>(), nullptr);
-            // The bomb's ball stands 0.4 over its origin; the blocks' halves
-            // are centred on theirs.
-            glm::vec3 at = piece->position() + glm::vec3(0, k.name == std::string("bomb") ? 0.4f : 0.0f, 0);
+            // The middle of what is drawn.
+            glm::vec3 at = InMeshBox(piece, glm::vec3(0.5f));
             glm::vec3 lo = cam->WorldToScreenPoint(at - glm::vec3(0.3f, 0.3f, 0));
             glm::vec3 hi = cam->WorldToScreenPoint(at + glm::vec3(0.3f, 0.3f, 0));
             int hits = 0, all = 0;
