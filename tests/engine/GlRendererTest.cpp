@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +12,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MobilePostProcessing.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -82,6 +87,39 @@ TEST_F(GlRendererTest, AFilledImageDrawsOnlyItsFill) {
     const Letterbox& box = renderer().letterbox();
     EXPECT_EQ(p.CountDiffering(box, C(-396, -46), C(-204, 46), {255, 0, 0}, 2), 0);
     EXPECT_EQ(p.CountDiffering(box, C(-196, -50), C(400, 50), kBg, 2), 0);
+}
+
+// A tiled picture with a red border round a green and blue centre: the
+// border frames the rectangle once, and inside it only the centre repeats,
+// never the picture's border.
+TEST_F(GlRendererTest, ATiledPictureWithABorderRepeatsOnlyItsCentre) {
+    std::vector<std::uint8_t> rgba(40 * 40 * 4, 255);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            std::uint8_t* px = &rgba[(y * 40 + x) * 4];
+            const bool border = x < 10 || x >= 30 || y < 10 || y >= 30;
+            px[0] = border ? 255 : 0;
+            px[1] = !border && x < 20 ? 255 : 0;
+            px[2] = !border && x >= 20 ? 255 : 0;
+        }
+    auto sprite = std::make_shared<Texture2D>(40, 40, rgba);
+    sprite->border = {10, 10, 10, 10};
+    auto* tiles = Box("Tiles", canvas->transform(), {0, 0}, {420, 220})->AddComponent<ui::Image>();
+    tiles->sprite = sprite;
+    tiles->type = ui::Image::Type::Tiled;
+    Pixels p = Render(1080, 1920);
+    if (const char* dir = std::getenv("BEATLANE_SHOTS")) p.SavePng(std::string(dir) + "/tiled-border.png");
+    const Letterbox& box = renderer().letterbox();
+    EXPECT_EQ(p.CountDiffering(box, C(-208, -108), C(-202, 108), {255, 0, 0}, 8), 0) << "the left border";
+    EXPECT_EQ(p.CountDiffering(box, C(-208, 102), C(208, 108), {255, 0, 0}, 8), 0) << "the top border";
+    // Inside, away from the border's blended rim: green and blue, no red.
+    const glm::vec2 lo = C(-196, -96), hi = C(196, 96);
+    const int area = p.CountDiffering(box, lo, hi, {-1, -1, -1}, 0);
+    const int notGreen = p.CountDiffering(box, lo, hi, {0, 255, 0}, 100);
+    const int notBlue = p.CountDiffering(box, lo, hi, {0, 0, 255}, 100);
+    EXPECT_GT(area - notGreen, area / 3);
+    EXPECT_GT(area - notBlue, area / 3);
+    EXPECT_EQ(area - p.CountDiffering(box, lo, hi, {255, 0, 0}, 100), 0) << "a border inside";
 }
 
 TEST_F(GlRendererTest, TextStaysInsideItsRectangleAtItsScaleAndRotation) {
