@@ -55,7 +55,7 @@ void BM_WindowRunFrame(benchmark::State& state) {
     for (int i = 0; i < 60 * 20; ++i) engine::Engine::Frame();
 
     engine::UiFrame frame;
-    std::vector<double> logic, paint, render;
+    std::vector<double> logic, dress, paint, render;
     int maxUiCalls = 0, maxSceneCalls = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -63,6 +63,7 @@ void BM_WindowRunFrame(benchmark::State& state) {
         auto t1 = Clock::now();
         window.renderer().extras().clear();
         RunLook::Dress(window.renderer().extras());
+        auto td = Clock::now();
         frame.Clear();
         engine::ui::UiPainter(window.renderer().atlas(), 1.0f, frame).PaintCanvases();
         auto t2 = Clock::now();
@@ -70,6 +71,7 @@ void BM_WindowRunFrame(benchmark::State& state) {
         window.renderer().RenderOffscreen(1080, 1920, frame);
         auto t3 = Clock::now();
         logic.push_back(Ms(t0, t1));
+        dress.push_back(Ms(t1, td));
         paint.push_back(Ms(t1, t2));
         render.push_back(Ms(t2, t3));
         maxUiCalls = std::max(maxUiCalls, window.renderer().stats().uiDrawCalls);
@@ -82,7 +84,8 @@ void BM_WindowRunFrame(benchmark::State& state) {
     double total = median(logic) + median(paint) + median(render);
     state.counters["fps"] = total > 0 ? 1000.0 / total : 0;
     state.counters["logic_ms"] = median(logic);
-    state.counters["ui_build_ms"] = median(paint);
+    state.counters["ui_build_ms"] = median(paint); // the run's dressing and the interface's triangles
+    state.counters["dress_ms"] = median(dress);
     state.counters["gl_ms"] = median(render); // the 3-D and interface passes and the read-back
     state.counters["ui_draw_calls_max"] = maxUiCalls;
     state.counters["scene_draw_calls_max"] = maxSceneCalls;
