@@ -1,10 +1,7 @@
 #include "run/GameCanvas.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -73,29 +70,6 @@ GameObject* Node(const char* name, Transform* parent, glm::vec2 pos = {0, 0}, gl
 }
 
 void Stretch(GameObject* go) { Rect(go)->StretchToParent(); }
-
-// A white chevron pointing left or right on a clear ground, soft-edged.
-std::shared_ptr<engine::Texture2D> Chevron(bool left) {
-    constexpr int kW = 56, kH = 72;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW) * kH * 4, 255);
-    // Two strokes meeting at the tip, in units of the picture's height.
-    const glm::vec2 tip{left ? 0.2f : 0.58f, 0.5f}, a{left ? 0.58f : 0.2f, 0.12f}, b{a.x, 0.88f};
-    auto distance = [](glm::vec2 p, glm::vec2 from, glm::vec2 to) {
-        const glm::vec2 d = to - from;
-        const float t = glm::clamp(glm::dot(p - from, d) / glm::dot(d, d), 0.0f, 1.0f);
-        return glm::length(p - (from + t * d));
-    };
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const glm::vec2 p{(static_cast<float>(x) + 0.5f) / kH, (static_cast<float>(y) + 0.5f) / kH};
-            const float d = std::min(distance(p, a, tip), distance(p, tip, b));
-            const float cover = glm::clamp((0.09f - d) * kH + 0.5f, 0.0f, 1.0f);
-            rgba[(static_cast<std::size_t>(y) * kW + x) * 4 + 3] = static_cast<std::uint8_t>(cover * 255.0f + 0.5f);
-        }
-    auto t = std::make_shared<engine::Texture2D>(kW, kH, std::move(rgba));
-    t->name = left ? "ArrowLeft" : "ArrowRight";
-    return t;
-}
 
 engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
     auto* image = go->AddComponent<engine::ui::Image>();
@@ -223,7 +197,7 @@ tips* BuildStartPage(GameObject* page, RectTransform* hppar) {
     auto* arrows = tipss->AddComponent<showParAnim>();
     for (const bool left : {true, false}) {
         GameObject* arrow = Node(left ? "jtl" : "jtr", hintGo->transform(), left ? arrows->LPOS : arrows->RPOS, {70, 90});
-        Picture(arrow, arrows->oldColor)->sprite = Chevron(left);
+        UiArt::Show(Picture(arrow, arrows->oldColor), left ? "chevron_left" : "chevron_right");
         (left ? arrows->jtl : arrows->jtr) = Rect(arrow);
     }
     auto* hint = hintGo->AddComponent<tips>();

@@ -1,6 +1,6 @@
 """Pictures of the interface: rounded panels and buttons, stars, hearts, the
 skill gauge, the pause and play icons, coins, the hit and miss tips, the hall's
-tab icons, the result screens' slider and the award card's back, the skin
+tab icons, the start hint's arrows, the result screens' slider and the award card's back, the skin
 reveal's banner and band. Flat shapes in the palette of docs/LOOK.md, RGBA,
 anti-aliased by 4 x 4 samples a pixel.
 
@@ -57,6 +57,14 @@ def round_box(px, py, cx, cy, hw, hh, r):
 
 def disc(px, py, cx, cy, r):
     return math.hypot(px - cx, py - cy) - r
+
+
+def segment(px, py, a, b):
+    """Distance from the segment a-b (no inside)."""
+    ex, ey = b[0] - a[0], b[1] - a[1]
+    wx, wy = px - a[0], py - a[1]
+    t = clamp01((wx * ex + wy * ey) / (ex * ex + ey * ey))
+    return math.hypot(wx - ex * t, wy - ey * t)
 
 
 def polygon(px, py, pts):
@@ -382,6 +390,19 @@ def arrow(way, size=48):
     return picture(size, size, paint)
 
 
+def chevron(way, w=56, h=72):
+    # The start hint's arrows, white (their image tints and fades them): two
+    # strokes meeting at a tip on the side the finger should go.
+    left = way == "left"
+    tip = ((0.2 if left else 0.58) * h, 0.5 * h)
+    back = (0.58 if left else 0.2) * h
+    a, b = (back, 0.12 * h), (back, 0.88 * h)
+
+    def paint(x, y, L):
+        L.over(min(segment(x, y, a, tip), segment(x, y, tip, b)) - 0.09 * h, WHITE)
+    return picture(w, h, paint)
+
+
 # --- The result screens' slider and the award card.
 
 def line(colour, w=32, h=12):
@@ -497,6 +518,8 @@ PICTURES = {
     "icon_set": tab_icon("set"),
     "arrow_up": arrow("up"),
     "arrow_down": arrow("down"),
+    "chevron_left": chevron("left"),
+    "chevron_right": chevron("right"),
     "line_on": line(GOLD),
     "line_off": line(SLATE),
     "point_on": point(True),
