@@ -432,7 +432,9 @@ void Colour(Material& m) {
         m.color = style->color;
         m.SetFloat("_Glow", 0.25f);
     } else if (int f = IndexAfter(m.name, "Face/"); f >= 0) {
-        m.color = FaceColor(f);
+        // A face worn in a loss ("Face/<i>lose") looks a little greyer.
+        const bool lose = m.name.size() > 4 && m.name.compare(m.name.size() - 4, 4, "lose") == 0;
+        m.color = FaceColor(f) * (lose ? glm::vec4(0.7f, 0.7f, 0.8f, 1) : glm::vec4(1.0f));
     } else if (int c = IndexAfter(m.name, "Cloth/"); c >= 0) {
         m.color = ClothColor(c);
     } else {
@@ -781,16 +783,15 @@ void RunLook::Register() {
         const std::string n = std::to_string(i);
         Mesh::Register("Meshes/Weapon" + n, [i] { return Weapon(i); });
         Mesh::Register("Meshes/Head" + n, [i] { return Head(i); });
-        // The skins' materials by the paths the result scene loads.
-        auto plain = [](glm::vec4 color) {
-            auto m = std::make_shared<Material>();
-            m->color = color;
-            m->SetFloat("_RunLook", 1.0f);
-            return m;
-        };
-        Material::Register("Face/" + n, [plain, i] { return plain(FaceColor(i)); });
-        Material::Register("Face/" + n + "lose", [plain, i] { return plain(FaceColor(i) * glm::vec4(0.7f, 0.7f, 0.8f, 1)); });
-        Material::Register("Cloth/" + n, [plain, i] { return plain(ClothColor(i)); });
+        // The skins' materials by the paths the hall and the result scenes
+        // load, coloured as the run's materials of those names are.
+        for (const std::string path : {"Face/" + n, "Face/" + n + "lose", "Cloth/" + n})
+            Material::Register(path, [path] {
+                auto m = std::make_shared<Material>();
+                m->name = path;
+                Colour(*m);
+                return m;
+            });
     }
     RunEffects::Register();
 }
