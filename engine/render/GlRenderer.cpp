@@ -480,6 +480,8 @@ void GlRenderer::Render(int drawableWidth, int drawableHeight, const UiFrame& ui
     Impl& m = *impl_;
     stats_ = {};
     drawableHeight_ = drawableHeight;
+    // The bloom's passes bind targets of their own and come back to this one.
+    glBindFramebuffer(GL_FRAMEBUFFER, m.target);
     letterbox_ = Letterbox::Fit(drawableWidth, drawableHeight, Letterbox::kReferenceCanvas);
     const Letterbox& box = letterbox_;
     int bottom = drawableHeight - (box.y + box.height);

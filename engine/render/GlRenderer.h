@@ -33,7 +33,7 @@ public:
 
     // Compiles the shaders; false with the reason when the context cannot.
     bool Init(std::string& error);
-    // One frame into the current framebuffer, drawableWidth x drawableHeight:
+    // One frame into the window's framebuffer, drawableWidth x drawableHeight:
     // the scene, then the interface's triangles.
     void Render(int drawableWidth, int drawableHeight, const UiFrame& ui);
 
