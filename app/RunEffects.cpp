@@ -71,6 +71,15 @@ std::shared_ptr<engine::Material> Glowing() {
     return m;
 }
 
+// Where a burst starts: at the middle of what the renderer beside the system
+// draws (a cut half stands above its origin), else at the system.
+glm::vec3 BurstAt(engine::GameObject* go) {
+    engine::Transform* t = go->transform()->parent();
+    auto* mr = t ? t->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (mr && mr->mesh()) return t->LocalToWorldMatrix() * glm::vec4(mr->mesh()->bounds().center(), 1.0f);
+    return go->transform()->position();
+}
+
 glm::vec4 ColourBeside(engine::GameObject* go) {
     // The cut half's own material (the style colour the block wore).
     engine::Transform* t = go->transform()->parent();
@@ -123,7 +132,7 @@ void RunEffects::Step(float dt, const Systems& systems, std::vector<SceneExtra>&
         auto it = Bursts().find(go->name());
         if (it == Bursts().end() || !go->activeInHierarchy()) continue;
         glm::vec4 color = it->second.color.a > 0 ? it->second.color : ColourBeside(go);
-        Emit(s, it->second, go->transform()->position(), color);
+        Emit(s, it->second, it->second.color.a > 0 ? go->transform()->position() : BurstAt(go), color);
     }
     for (Piece& p : s.pieces) {
         p.age += dt;

@@ -1,11 +1,15 @@
 #include <memory>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "app/RunEffects.h"
 #include "app/RunLook.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
 
@@ -32,11 +36,15 @@ protected:
     void Drain() {
         for (int i = 0; i < 10; ++i) Step(0.5f);
     }
-    // A cut half wearing its style's colour, with its hit particles.
+    // A cut half wearing its style's colour, with its hit particles at its
+    // origin; it is drawn 2 above its origin.
     ParticleSystem* Half(glm::vec4 style) {
         GameObject* half = GameObject::Create("CubeR");
         half->transform()->SetLocalPosition({1.2f, 0.5f, 30.0f});
         auto* mr = half->AddComponent<MeshRenderer>();
+        auto box = std::make_shared<Mesh>();
+        MeshBuilder::Append(*box, *MeshBuilder::Box({0.5f, 0.5f, 0.5f}), glm::translate(glm::mat4(1.0f), {0, 2, 0}));
+        mr->SetMesh(box);
         mr->sharedMaterial = std::make_shared<Material>();
         mr->sharedMaterial->color = style;
         GameObject* sparks = GameObject::Create("daji");
@@ -55,7 +63,7 @@ TEST_F(RunEffectsTest, ACutBurstsInItsBlocksColourFreezesWhilePausedAndFades) {
     ASSERT_FALSE(drawn.empty());
     int styled = 0;
     for (const SceneExtra& e : drawn) {
-        EXPECT_LT(glm::distance(glm::vec3(e.model[3]), glm::vec3(1.2f, 0.5f, 30.0f)), 1.0f);
+        EXPECT_LT(glm::distance(glm::vec3(e.model[3]), glm::vec3(1.2f, 2.5f, 30.0f)), 1.0f) << "from the drawn half";
         styled += glm::vec3(e.tint) == glm::vec3(yellow);
     }
     EXPECT_GT(styled, 0);
