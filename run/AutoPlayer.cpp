@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "run/BlockCollision.h"
 #include "run/BlockLook.h"
@@ -94,7 +95,16 @@ void AutoPlayer::ReleaseFinger() {
     fingerDown_ = false;
 }
 
-void AutoPlayer::Update() { PlayFrame(); }
+void AutoPlayer::LateUpdate() { PlayFrame(); }
+
+bool AutoPlayer::FingerLanded() const {
+    for (int i = 0; i < engine::Input::touchCount(); ++i) {
+        const engine::Touch t = engine::Input::GetTouch(i);
+        if (t.fingerId == kFinger && t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled)
+            return t.position == finger_;
+    }
+    return false;
+}
 
 const AutoPlayer::RootParts& AutoPlayer::PartsOf(engine::GameObject* root) {
     auto it = parts_.find(root->Id());
@@ -122,7 +132,7 @@ void AutoPlayer::PlayFrame() {
     if (engine::SceneManager::LoadCount() != sceneLoads_) {
         // A new run: its objects and items are new.
         sceneLoads_ = engine::SceneManager::LoadCount();
-        fingerDown_ = false;
+        ReleaseFinger(); // a finger still down from the last run
         parts_.clear();
         missPositions_.clear();
         bombPositions_.clear();
@@ -146,7 +156,10 @@ void AutoPlayer::PlayFrame() {
         const bool resume = role->isGame || role->player_die == 0;
         if (hintWaits && (!resume || options.resumeOnHint)) {
             if (fingerDown_) {
-                ReleaseFinger(); // a fresh press next frame
+                // The hint still waits after the press landed: a fresh press
+                // next frame. A press still on its way (behind the release of
+                // an old finger) is left to land.
+                if (FingerLanded()) ReleaseFinger();
             } else {
                 engine::Input::FeedTouchDown(kFinger, hint);
                 finger_ = hint;
@@ -169,17 +182,36 @@ void AutoPlayer::PlayFrame() {
     engine::BoxCollider* box = role->Mybox();
     if (!spawner || !spawner->blockParent || !box) return;
 
-    // This frame's drag moves the character in this frame's or the next
-    // frame's step (whichever reads the input first applies it), so the
-    // choice must hold for the contact passes at both of those positions.
+    // It plays after the character's Update: the drag fed now moves the
+    // character in the next frame's Update, and the contact passes of the
+    // frame after that test it there, sweeping from here in steps of at most
+    // the body's maxStepZ when the frame is long. The next frame's length is
+    // not known in a window: it is taken to lie between the shortest and the
+    // longest of the last few, so the choice holds at every point the passes
+    // may put the box at.
     const float speed = role->player_speed * role->player_die;
     const float dt = engine::Time::deltaTime();
+    recentDt_[recentAt_++ % recentDt_.size()] = dt;
+    float dtLo = dt, dtHi = dt;
+    for (float d : recentDt_)
+        if (d > 0) dtLo = std::fmin(dtLo, d), dtHi = std::fmax(dtHi, d);
     const glm::vec3 at = role->transform()->position();
-    const float z = at.z + speed * dt;
-    const float zLo = z + box->center().z - box->size().z * 0.5f;
-    const float zHi = z + speed * dt + box->center().z + box->size().z * 0.5f;
+    const engine::Rigidbody* body = role->gameObject()->GetComponent<engine::Rigidbody>();
+    const float maxStep = body && body->maxStepZ > 0 ? body->maxStepZ : std::numeric_limits<float>::max();
+    // The first point a sweep of any length stops at lies no nearer than this.
+    const float pMin = at.z + std::fmin(speed * dtLo, maxStep * 0.5f);
+    const float pMax = at.z + speed * dtHi;
+    const float boxLo = box->center().z - box->size().z * 0.5f;
+    const float boxHi = box->center().z + box->size().z * 0.5f;
+    const float zLo = pMin + boxLo, zHi = pMax + boxHi;
     const float halfWidth = box->size().x * 0.5f;
     const bool clockRuns = LRMoveBlock::RunClockRuns();
+    // A half is cut at a point whose box reaches it and that is not past its
+    // centre (the hit gate refuses a half behind the character).
+    auto cuttable = [&](const engine::Bounds& b) {
+        const float last = std::fmin(pMax, b.center().z);
+        return pMin <= last && pMin + boxLo <= b.max.z && last + boxHi >= b.min.z;
+    };
 
     window_.clear();
     float aimZ = std::numeric_limits<float>::max(), aimX = at.x;
@@ -194,13 +226,13 @@ void AutoPlayer::PlayFrame() {
         for (const auto& [half, hb] : parts.halves) {
             if (!hb || !half->CanBeHit() || !half->gameObject()->activeInHierarchy()) continue;
             engine::Bounds b = hb->bounds();
+            // A sideways block moves in the next frame's Update, before the passes.
             float shift = 0.0f, seconds = (b.center().z - at.z) / speed;
             if (LRMoveBlock* lr = half->lrparent.get(); lr && clockRuns)
-                shift = PredictX(b.center().x, lr->factor, lr->speed, 1.5f * dt) - b.center().x;
+                shift = PredictX(b.center().x, lr->factor, lr->speed, dt) - b.center().x;
             const bool leave = MissedItem(RootPosition(half), false);
             if (b.max.z >= zLo && b.min.z <= zHi) {
-                // The hit gate: a half behind the character is refused.
-                if (b.center().z - z >= 0.0f)
+                if (cuttable(b))
                     window_.push_back({b.min.z, b.max.z, b.min.x + shift, b.max.x + shift,
                                        leave ? kLeaveAlone : kHalfWeight});
             } else if (b.min.z > zHi && !leave && b.center().z < aimZ) {

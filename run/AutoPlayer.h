@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +51,7 @@ public:
     int drags = 0;
     int hintPresses = 0;
 
-    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // The screen point where the finger goes down to start or resume.
@@ -74,9 +75,10 @@ private:
     };
     void PlayFrame();
     void ReleaseFinger();
+    // Its last press or drag has reached the input layer.
+    bool FingerLanded() const;
     const RootParts& PartsOf(engine::GameObject* root);
     bool MissedItem(const glm::vec3& rootPosition, bool bomb) const;
-    float Aim(float playerZ, float speed) const;
 
     bool fingerDown_ = false;
     glm::vec2 finger_{0.0f};
@@ -84,8 +86,7 @@ private:
     std::vector<glm::vec3> missPositions_, bombPositions_;
     std::vector<Target> window_;
     std::unordered_map<engine::ObjectId, RootParts> parts_;
-    struct Ahead {
-        float z, x;
-    };
-    std::vector<Ahead> ahead_;
+    // The last frames' lengths, for the length of the next one.
+    std::array<float, 8> recentDt_{};
+    std::size_t recentAt_ = 0;
 };

@@ -34,6 +34,7 @@ struct State {
     std::set<int> keysHeld, keysDown, keysUp;
     std::set<int> buttonsHeld, buttonsDown, buttonsUp; // mouse buttons 1 and 2
     glm::vec2 hover{0.0f};
+    bool mouseHolds = false; // finger 0 went down with the left button
     bool multiTouch = true;
     bool focus = true;
     std::vector<Event> queued;
@@ -166,14 +167,25 @@ bool Apply(const Event& e) {
     case Kind::TouchMove: return ApplyTouchMove(e.id, e.pos);
     case Kind::TouchUp: return ApplyTouchEnd(e.id, e.pos, false);
     case Kind::TouchCancel: return ApplyTouchEnd(e.id, e.pos, true);
-    case Kind::MouseMove:
-        if (Touch* t = Find(0); t && !Gone(*t)) return ApplyTouchMove(0, e.pos);
+    case Kind::MouseMove: {
+        Touch* t = Find(0);
+        const bool fingerDown = t && !Gone(*t);
+        if (fingerDown && s.mouseHolds) return ApplyTouchMove(0, e.pos);
         s.hover = e.pos;
-        ui::Pointer::Move(e.pos, 0);
+        // A finger 0 of a touch screen (or fed by a player program) is not
+        // the mouse's: hovering neither moves it nor its pointer.
+        if (!fingerDown) ui::Pointer::Move(e.pos, 0);
         return true;
+    }
     case Kind::MouseButton:
         s.hover = e.pos;
-        if (e.id == 0) return e.down ? ApplyTouchDown(0, e.pos) : ApplyTouchEnd(0, e.pos, false);
+        if (e.id == 0) {
+            if (!e.down) return ApplyTouchEnd(0, e.pos, false);
+            const bool before = Find(0) != nullptr;
+            if (!ApplyTouchDown(0, e.pos)) return false;
+            if (!before && Find(0)) s.mouseHolds = true;
+            return true;
+        }
         return ApplyPress(s.buttonsHeld, s.buttonsDown, s.buttonsUp, e.id, e.down);
     case Kind::Key: {
         if (!ApplyPress(s.keysHeld, s.keysDown, s.keysUp, e.id, e.down)) return false;
@@ -190,13 +202,8 @@ bool Apply(const Event& e) {
     return true;
 }
 
-bool HasPending() {
-    State& s = S();
-    return !s.queued.empty() || !s.deferred.empty() || !s.script.empty();
-}
-
-// Without an input hook (headless runs, tests) the main-thread step of the
-// next frame begins it, so fed and scripted input still arrives before Update.
+// Without an input hook (headless runs, tests) the main-thread step of each
+// frame begins it, so fed and scripted input still arrives before Update.
 void EnsureDriver() {
     State& s = S();
     if (s.driverPosted) return;
@@ -204,7 +211,7 @@ void EnsureDriver() {
     MainThread::Post([] {
         S().driverPosted = false;
         Input::BeginFrame();
-        if (HasPending()) EnsureDriver();
+        EnsureDriver(); // also when something read the input earlier in this step
     });
 }
 
@@ -239,6 +246,7 @@ void Input::BeginFrame() {
     s.frame = now;
 
     std::erase_if(s.touches, Gone);
+    if (!Find(0)) s.mouseHolds = false;
     s.frameStart.clear();
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
@@ -271,7 +279,10 @@ void Input::BeginFrame() {
         if (isFocus) blockAll = true;
         else blocked.insert(channel);
     }
-    if (HasPending()) EnsureDriver();
+    // Every later frame begins at its main-thread step too, not at its first
+    // read: what game code feeds in a frame's Update waits for the next frame
+    // whether or not something read the input before it, as behind the hook.
+    EnsureDriver();
 }
 
 int Input::touchCount() {
@@ -400,6 +411,7 @@ void Input::Reset() {
     s.buttonsDown.clear();
     s.buttonsUp.clear();
     s.hover = glm::vec2(0.0f);
+    s.mouseHolds = false;
     s.multiTouch = true;
     s.focus = true;
     s.queued.clear();

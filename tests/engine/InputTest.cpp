@@ -218,6 +218,57 @@ TEST_F(InputTest, TheWindowHookFeedsEventsIntoTheSameFrame) {
     EXPECT_FLOAT_EQ(Input::mousePosition().x, 70);
 }
 
+// Game code that feeds a finger (the automatic player) in its Update sees
+// it land in the next frame, whether the window's hook begins the frames or
+// their main-thread step does, and whether or not anything read the input
+// before the feed in that frame.
+TEST_F(InputTest, InputFedDuringUpdateLandsInTheNextFrameWithOrWithoutTheHook) {
+    struct Feeder : Component {
+        int frame = 0;
+        void Update() override {
+            if (++frame == 4) Input::FeedTouchMove(0, {90, 10});
+        }
+    };
+    for (bool hook : {false, true}) {
+        SCOPED_TRACE(hook ? "hook" : "no hook");
+        Restart(); // nothing reads before the feeder
+        if (hook) Engine::hooks().pollInput = [] { Input::BeginFrame(); };
+        Input::FeedTouchDown(0, {10, 10});
+        GameObject::Create("Feeder")->AddComponent<Feeder>();
+        Probe* reader = GameObject::Create("Reader")->AddComponent<Probe>(); // updates after the feeder
+        Step(6);
+        ASSERT_EQ(reader->frames.size(), 6u);
+        std::vector<TouchPhase> phases;
+        for (const Seen& f : reader->frames) phases.push_back(f.touches.at(0).phase);
+        const std::vector<TouchPhase> want{TouchPhase::Began,      TouchPhase::Stationary, TouchPhase::Stationary,
+                                           TouchPhase::Stationary, TouchPhase::Moved,      TouchPhase::Stationary};
+        EXPECT_EQ(phases, want);
+    }
+}
+
+// The mouse moves finger 0 only while its left button holds it: hovering
+// over the window leaves a finger of the touch screen (or of a player
+// program) where it is.
+TEST_F(InputTest, AHoveringMouseLeavesAFingerItDoesNotHold) {
+    Input::FeedTouchDown(0, {10, 10});
+    Step(1);
+    Input::FeedMouseMove({200, 300});
+    Step(1);
+    ASSERT_EQ(Frame(1).touches.size(), 1u);
+    EXPECT_EQ(Frame(1).touches[0].phase, TouchPhase::Stationary);
+    EXPECT_FLOAT_EQ(Frame(1).touches[0].position.x, 10);
+    Input::FeedTouchUp(0, {10, 10});
+    Step(2);
+
+    Input::FeedMouseButton(0, true, {40, 40});
+    Step(1);
+    Input::FeedMouseMove({70, 40});
+    Step(1);
+    ASSERT_EQ(Frame(5).touches.size(), 1u);
+    EXPECT_EQ(Frame(5).touches[0].phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(Frame(5).touches[0].position.x, 70);
+}
+
 TEST_F(InputTest, RestartForgetsEverything) {
     Input::SetMultiTouchEnabled(false);
     Input::FeedTouchDown(0, {10, 10});

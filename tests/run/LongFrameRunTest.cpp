@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/UrlLauncher.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "run/AutoPlayer.h"
 #include "run/ScoreManager.h"
@@ -17,13 +18,15 @@ using namespace engine;
 
 namespace {
 // Whole runs of the automatic player on frames a slow machine gives: long
-// ones, and uneven ones of 8 to 50 ms (a window run's frame time comes from
-// the hook, as the music clock gives it). The character steps up to a block
-// length between two frames; every half it runs through must still be cut.
+// ones (up to 91 ms), and uneven ones of 8 to 50 or 100 ms whose frame time
+// and input come through the hooks, as in a window run. The character steps
+// up to two block lengths between two frames, and the player cannot know the
+// next frame's length; every half it runs through must still be cut.
 struct Frames {
     const char* what;
     double fixed; // 0: jittered
     bool newPlayer;
+    double longest = 0.050; // jittered frames last 8 ms to this
 };
 void PrintTo(const Frames& f, std::ostream* os) { *os << f.what; }
 
@@ -38,10 +41,11 @@ protected:
             options.frameTime = f.fixed;
         } else {
             options.headless = false;
-            Engine::hooks().realDelta = [this] {
+            Engine::hooks().realDelta = [this, longest = f.longest] {
                 state_ = state_ * 1664525u + 1013904223u;
-                return 0.008 + 0.042 * ((state_ >> 8) / 16777216.0);
+                return 0.008 + (longest - 0.008) * ((state_ >> 8) / 16777216.0);
             };
+            Engine::hooks().pollInput = [] { Input::BeginFrame(); };
         }
         Engine::Init(options);
         // A window run would open links: this one must not.
@@ -75,5 +79,9 @@ INSTANTIATE_TEST_SUITE_P(SlowMachine, LongFrameRunTest,
                          ::testing::Values(Frames{"LongFramesBuiltInSong", 1.0 / 20.0, true},
                                            Frames{"UnevenFramesBuiltInSong", 0, true},
                                            Frames{"LongFramesCatalogueSong", 1.0 / 20.0, false},
-                                           Frames{"UnevenFramesCatalogueSong", 0, false}),
+                                           Frames{"UnevenFramesCatalogueSong", 0, false},
+                                           Frames{"VeryLongFramesBuiltInSong", 1.0 / 12.0, true},
+                                           Frames{"VeryLongFramesCatalogueSong", 1.0 / 11.0, false},
+                                           Frames{"UnevenLongFramesBuiltInSong", 0, true, 0.1},
+                                           Frames{"UnevenLongFramesCatalogueSong", 0, false, 0.1}),
                          [](const ::testing::TestParamInfo<Frames>& info) { return std::string(info.param.what); });
