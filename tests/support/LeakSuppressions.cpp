@@ -11,3 +11,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libfontconfig\n"
            "leak:libdbus\n";
 }
+
+// The leak checker's scan of dynamically loaded libraries' thread storage
+// misreads the records of the graphics drivers' libraries on this system's C
+// library and crashes at exit, depending only on where the test binary's code
+// happens to lie. Their storage holds nothing of ours.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
