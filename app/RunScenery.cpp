@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ShutdownHook.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -230,6 +231,8 @@ void RunScenery::Extras(std::vector<engine::SceneExtra>& out) {
     // scenes that have none.
     static engine::Ref<engine::GameObject> road;
     static int searchedAt = -1;
+    // A new engine counts its scene loads from the start again.
+    static const engine::ShutdownHook reset([] { road = {}, searchedAt = -1; });
     if ((!road.get() || road->IsDestroying()) && searchedAt != engine::SceneManager::LoadCount()) {
         road = engine::GameObject::Find("MapCreate");
         searchedAt = engine::SceneManager::LoadCount();
