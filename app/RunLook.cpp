@@ -785,7 +785,7 @@ void RunLook::Register() {
         Mesh::Register("Meshes/Head" + n, [i] { return Head(i); });
         // The skins' materials by the paths the hall and the result scenes
         // load, coloured as the run's materials of those names are.
-        for (const std::string path : {"Face/" + n, "Face/" + n + "lose", "Cloth/" + n})
+        for (const std::string& path : {"Face/" + n, "Face/" + n + "lose", "Cloth/" + n})
             Material::Register(path, [path] {
                 auto m = std::make_shared<Material>();
                 m->name = path;

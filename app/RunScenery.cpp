@@ -255,7 +255,8 @@ bool RunScenery::Paint(engine::Material& material) {
 std::string RunScenery::MeshOf(const engine::GameObject& go) {
     const std::string& name = go.name();
     const engine::Transform* parent = go.transform()->parent();
-    const std::string parentName = parent ? parent->gameObject()->name() : "";
+    static const std::string kNoParent;
+    const std::string& parentName = parent ? parent->gameObject()->name() : kNoParent;
     if (parentName == "MapCreate") {
         const int i = IndexAfter(name, "segment");
         return i >= 0 ? "Meshes/Segment" + std::to_string(i % kVariants) : "";
