@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "run/BlockCollision.h"
@@ -32,6 +33,8 @@ constexpr float kLeaveAlone = -50.0f;
 constexpr float kBombWeight = -1000.0f;
 constexpr float kWantedBomb = 100.0f;
 constexpr float kBoardWeight = 20.0f;
+constexpr float kDepthWeight = 0.05f;
+constexpr float kDepthCap = 0.5f;
 
 engine::Ref<AutoPlayer> g_instance;
 
@@ -133,6 +136,7 @@ void AutoPlayer::PlayFrame() {
         // A new run: its objects and items are new.
         sceneLoads_ = engine::SceneManager::LoadCount();
         ReleaseFinger(); // a finger still down from the last run
+        if (Role* role = Role::Instance()) testedZ_ = trackedZ_ = role->transform()->position().z;
         parts_.clear();
         missPositions_.clear();
         bombPositions_.clear();
@@ -147,6 +151,14 @@ void AutoPlayer::PlayFrame() {
     Role* role = Role::Instance();
     GameScriptNodeManager* registry = GameScriptNodeManager::Instance();
     if (!role || !registry) return;
+    // The contact passes of a frame test where the character stood after the
+    // frame before; a frame without a fixed step runs none.
+    const float roleZ = role->transform()->position().z;
+    if (const std::uint64_t passes = engine::Physics::PassCount(); passes != passCount_) {
+        passCount_ = passes;
+        testedZ_ = trackedZ_;
+    }
+    trackedZ_ = roleZ;
 
     // Start and resume: the start page takes touches and shows its hint.
     GameUIManagerBase* pages = registry->gameUiManager.get();
@@ -199,7 +211,13 @@ void AutoPlayer::PlayFrame() {
     const engine::Rigidbody* body = role->gameObject()->GetComponent<engine::Rigidbody>();
     const float maxStep = body && body->maxStepZ > 0 ? body->maxStepZ : std::numeric_limits<float>::max();
     // The first point a sweep of any length stops at lies no nearer than this.
-    const float pMin = at.z + std::fmin(speed * dtLo, maxStep * 0.5f);
+    // When the next frame runs no contact pass, the one after sweeps from the
+    // last tested point, over where the character stands now.
+    auto firstStop = [&](float from, float distance) {
+        return from + (distance <= maxStep ? distance : maxStep * 0.5f);
+    };
+    const float testedZ = std::fmin(testedZ_, at.z);
+    const float pMin = std::fmin(firstStop(at.z, speed * dtLo), firstStop(testedZ, at.z - testedZ + speed * dtLo));
     const float pMax = at.z + speed * dtHi;
     const float boxLo = box->center().z - box->size().z * 0.5f;
     const float boxHi = box->center().z + box->size().z * 0.5f;
@@ -267,7 +285,12 @@ void AutoPlayer::PlayFrame() {
         for (const Target& t : window_) {
             // Touch with some overlap to spare; keep clear with some gap.
             const float margin = t.weight > 0 ? kMargin : -kMargin;
-            if (Overlaps(x - halfWidth, x + halfWidth, t.xMin, t.xMax, margin)) score += t.weight;
+            if (!Overlaps(x - halfWidth, x + halfWidth, t.xMin, t.xMax, margin)) continue;
+            score += t.weight;
+            // A deeper touch still holds when the frame or a sideways block
+            // moves further than planned; it counts for more than the aim.
+            if (t.weight > 0)
+                score += kDepthWeight * std::fmin(std::fmin(x + halfWidth, t.xMax) - std::fmax(x - halfWidth, t.xMin), kDepthCap);
         }
         if (score > bestScore) {
             bestScore = score;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -89,4 +90,8 @@ private:
     // The last frames' lengths, for the length of the next one.
     std::array<float, 8> recentDt_{};
     std::size_t recentAt_ = 0;
+    // The contact passes counted so far, the character's z at the last of
+    // them and at this player's last frame.
+    std::uint64_t passCount_ = 0;
+    float testedZ_ = 0, trackedZ_ = 0;
 };

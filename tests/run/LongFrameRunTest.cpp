@@ -27,6 +27,7 @@ struct Frames {
     double fixed; // 0: jittered
     bool newPlayer;
     double longest = 0.050; // jittered frames last 8 ms to this
+    std::uint32_t seed = 12345; // of the jitter
 };
 void PrintTo(const Frames& f, std::ostream* os) { *os << f.what; }
 
@@ -41,6 +42,7 @@ protected:
             options.frameTime = f.fixed;
         } else {
             options.headless = false;
+            state_ = f.seed;
             Engine::hooks().realDelta = [this, longest = f.longest] {
                 state_ = state_ * 1664525u + 1013904223u;
                 return 0.008 + (longest - 0.008) * ((state_ >> 8) / 16777216.0);
@@ -56,7 +58,7 @@ protected:
         UrlLauncher::Reset();
         EngineTest::TearDown();
     }
-    std::uint32_t state_ = 12345;
+    std::uint32_t state_ = 0;
 
 private:
     Engine::Hooks saved_;
@@ -83,5 +85,10 @@ INSTANTIATE_TEST_SUITE_P(SlowMachine, LongFrameRunTest,
                                            Frames{"VeryLongFramesBuiltInSong", 1.0 / 12.0, true},
                                            Frames{"VeryLongFramesCatalogueSong", 1.0 / 11.0, false},
                                            Frames{"UnevenLongFramesBuiltInSong", 0, true, 0.1},
-                                           Frames{"UnevenLongFramesCatalogueSong", 0, false, 0.1}),
+                                           Frames{"UnevenLongFramesCatalogueSong", 0, false, 0.1},
+                                           // Runs of short frames without a fixed step, and sideways
+                                           // blocks that move on while the character is not tested.
+                                           Frames{"UnevenFramesBuiltInSongOtherJitter", 0, true, 0.050, 3},
+                                           Frames{"UnevenLongFramesBuiltInSongOtherJitter", 0, true, 0.1, 2},
+                                           Frames{"UnevenLongFramesCatalogueSongOtherJitter", 0, false, 0.1, 9}),
                          [](const ::testing::TestParamInfo<Frames>& info) { return std::string(info.param.what); });
