@@ -31,7 +31,7 @@ shot loading 8 &
 shot start-page 400 &
 shot run 1400 --autoplay &
 # The coin rows and boards after the song's last block.
-shot finish 4180 --autoplay &
+shot finish 3980 --autoplay &
 # The result screens, some seconds after an automatic run; the older one
 # chosen by the setting in a config folder of its own.
 shot result 4700 --autoplay &
