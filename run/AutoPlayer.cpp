@@ -100,13 +100,26 @@ void AutoPlayer::ReleaseFinger() {
 
 void AutoPlayer::LateUpdate() { PlayFrame(); }
 
-bool AutoPlayer::FingerLanded() const {
+bool AutoPlayer::FingerLive() const {
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
         const engine::Touch t = engine::Input::GetTouch(i);
         if (t.fingerId == kFinger && t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled)
-            return t.position == finger_;
+            return true;
     }
     return false;
+}
+
+void AutoPlayer::Press(glm::vec2 screen) {
+    engine::Input::FeedTouchDown(kFinger, screen);
+    finger_ = screen;
+    fingerDown_ = true;
+    pressedAt_ = engine::Time::frameCount();
+}
+
+bool AutoPlayer::PressOnItsWay() const {
+    // A press lands in the next frame, or in the one after when an old
+    // finger had to be cancelled first.
+    return engine::Time::frameCount() - pressedAt_ <= 2 && !FingerLive();
 }
 
 const AutoPlayer::RootParts& AutoPlayer::PartsOf(engine::GameObject* root) {
@@ -171,11 +184,9 @@ void AutoPlayer::PlayFrame() {
                 // The hint still waits after the press landed: a fresh press
                 // next frame. A press still on its way (behind the release of
                 // an old finger) is left to land.
-                if (FingerLanded()) ReleaseFinger();
+                if (!PressOnItsWay()) ReleaseFinger();
             } else {
-                engine::Input::FeedTouchDown(kFinger, hint);
-                finger_ = hint;
-                fingerDown_ = true;
+                Press(hint);
                 hintPresses += 1;
             }
             return;
@@ -183,12 +194,15 @@ void AutoPlayer::PlayFrame() {
     } else if (!role->isGame && !fingerDown_) {
         // No interface: the touch that starts the run has nowhere to land.
         role->PlayerS();
-        fingerDown_ = true;
-        finger_ = {540.0f, 600.0f};
-        engine::Input::FeedTouchDown(kFinger, finger_);
+        Press({540.0f, 600.0f});
         return;
     }
     if (!fingerDown_ || !role->isGame || !role->isTouch || role->isPause || role->player_die != 1.0f) return;
+    if (!FingerLive()) {
+        // Its finger was cancelled (the window lost the focus): a new one.
+        if (!PressOnItsWay()) Press(finger_);
+        return;
+    }
 
     GameMain* spawner = GameMain::Instance();
     engine::BoxCollider* box = role->Mybox();

@@ -76,13 +76,16 @@ private:
     };
     void PlayFrame();
     void ReleaseFinger();
-    // Its last press or drag has reached the input layer.
-    bool FingerLanded() const;
+    void Press(glm::vec2 screen);
+    // Its finger is on the screen as the input layer sees it.
+    bool FingerLive() const;
+    bool PressOnItsWay() const;
     const RootParts& PartsOf(engine::GameObject* root);
     bool MissedItem(const glm::vec3& rootPosition, bool bomb) const;
 
     bool fingerDown_ = false;
     glm::vec2 finger_{0.0f};
+    int pressedAt_ = -100; // the frame of its last press
     int sceneLoads_ = -1;
     std::vector<glm::vec3> missPositions_, bombPositions_;
     std::vector<Target> window_;
