@@ -25,17 +25,10 @@ void RoleHall::UpdataAnim() {
 }
 
 void RoleHall::ClothMatChange(int index) {
-    const auto& tables = TableHelper::AllTables();
-    if (!tables.Cloths || !tables.Cloths->Has("index", index)) return;
-    const std::string& model = tables.FindTableClothsByIndex(index).ModelType;
-    engine::MeshRenderer* chosen = model == "DQ"   ? clothDQ.get()
-                                   : model == "CK" ? clothCK.get()
-                                   : model == "DK" ? clothDK.get()
-                                                   : nullptr;
-    if (!chosen) return;
-    chosen->sharedMaterial = engine::Material::Load("Cloth/" + std::to_string(index));
-    for (engine::MeshRenderer* body : {clothDQ.get(), clothCK.get(), clothDK.get()})
-        if (body) body->gameObject()->SetActive(body == chosen);
+    // A cloth material that fails to load leaves the body without one.
+    RoleParts::ShowCloth(index, {clothDQ.get(), clothCK.get(), clothDK.get()}, [index](engine::GameObject* body) {
+        body->GetComponent<engine::MeshRenderer>()->sharedMaterial = engine::Material::Load("Cloth/" + std::to_string(index));
+    });
 }
 
 void RoleHall::FaceMatChange(int index) {

@@ -24,14 +24,11 @@ void ResultRoleDress::ChangeFaceMat(int faceIndex, bool win) const {
 }
 
 void ResultRoleDress::SetCloth(int clothIndex) const {
-    const auto& tables = TableHelper::AllTables();
-    if (!tables.Cloths || !tables.Cloths->Has("index", clothIndex)) return;
-    const std::string& model = tables.FindTableClothsByIndex(clothIndex).ModelType;
-    engine::MeshRenderer* chosen = model == "DQ" ? DQ.get() : model == "CK" ? CK.get() : model == "DK" ? DK.get() : nullptr;
-    if (!chosen) return;
-    if (auto material = engine::Material::Load("Cloth/" + std::to_string(clothIndex))) chosen->sharedMaterial = material;
-    for (engine::MeshRenderer* body : {DQ.get(), CK.get(), DK.get()})
-        if (body) body->gameObject()->SetActive(body == chosen);
+    // A cloth material the package lacks keeps the body's material.
+    RoleParts::ShowCloth(clothIndex, {DQ.get(), CK.get(), DK.get()}, [clothIndex](engine::GameObject* body) {
+        if (auto material = engine::Material::Load("Cloth/" + std::to_string(clothIndex)))
+            body->GetComponent<engine::MeshRenderer>()->sharedMaterial = material;
+    });
 }
 
 void ResultRoleDress::ShowWeapon(int index, bool shown) const {

@@ -124,18 +124,10 @@ void Role::ChangeFaceMat(int index) {
 }
 
 void Role::OnChangeCloth(int index) {
-    const auto* table = Norvane::Excel2Json::Export::TableHelper::AllTables().Cloths.get();
-    const Norvane::Excel2Json::Export::TableCloths* row = table && table->Has("index", index) ? &table->GetValue("index", index) : nullptr;
-    if (!row) return;
-    engine::GameObject* meshes[3] = {DQ.get(), CK.get(), DK.get()};
-    const char* names[3] = {"DQ", "CK", "DK"};
-    int chosen = -1;
-    for (int i = 0; i < 3; ++i)
-        if (row->ModelType == names[i]) chosen = i;
-    if (chosen < 0) return;
-    SetMaterial(meshes[chosen], "Cloth/" + std::to_string(index));
-    for (int i = 0; i < 3; ++i)
-        if (meshes[i]) meshes[i]->SetActive(i == chosen);
+    const std::string path = "Cloth/" + std::to_string(index);
+    RoleParts::ShowCloth(
+        index, {DQ.get(), CK.get(), DK.get()}, [&](engine::GameObject* body) { SetMaterial(body, path); },
+        RoleParts::MissingBody::HideOthers);
 }
 
 void Role::Update() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <functional>
 
 namespace engine {
 class Component;
@@ -24,5 +26,27 @@ void BuildWeapons(engine::Transform* holder);
 // missing; other may be.
 void ShowHead(engine::GameObject* worn, engine::GameObject* other);
 void ShowHead(engine::Component* worn, engine::Component* other);
+
+// The bodies stand in one place too, one per cloth model type: "DQ", "CK"
+// and "DK", in that order.
+using ClothBodies = std::array<engine::GameObject*, 3>;
+using ClothRenderers = std::array<engine::Component*, 3>;
+
+// What to do when the body a cloth names is missing from the figure.
+enum class MissingBody {
+    ChangeNothing, // the worn body stays
+    HideOthers,    // the figure shows no body rather than the wrong one
+};
+
+// Shows the body the cloth's model type names alone, after wear gave it the
+// cloth's material (wear decides what a material that fails to load does),
+// and returns it. A cloth outside the cloth table, or another model type,
+// changes nothing; so does a missing body, or missing says otherwise.
+engine::GameObject* ShowCloth(int clothIndex, const ClothBodies& bodies,
+                              const std::function<void(engine::GameObject*)>& wear,
+                              MissingBody missing = MissingBody::ChangeNothing);
+engine::GameObject* ShowCloth(int clothIndex, const ClothRenderers& bodies,
+                              const std::function<void(engine::GameObject*)>& wear,
+                              MissingBody missing = MissingBody::ChangeNothing);
 
 } // namespace RoleParts
