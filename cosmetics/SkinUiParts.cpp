@@ -13,16 +13,6 @@ namespace ui = engine::ui;
 
 namespace skinui {
 
-ui::RectTransform* Rect(engine::GameObject* go) { return static_cast<ui::RectTransform*>(go->transform()); }
-
-engine::GameObject* Node(const char* name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size) {
-    engine::GameObject* go = ui::CreateUI(name, parent);
-    ui::RectTransform* rt = Rect(go);
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return go;
-}
-
 ui::Image* Picture(const char* name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size, bool catchesTouches) {
     auto* image = Node(name, parent, pos, size)->AddComponent<ui::Image>();
     image->raycastTarget = catchesTouches;

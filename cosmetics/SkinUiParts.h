@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "foundation/UiBuild.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -14,9 +16,8 @@ class Text;
 // The small pieces the cosmetics' templates and pages are built from.
 namespace skinui {
 
-engine::ui::RectTransform* Rect(engine::GameObject* go);
-// An interface object at pos with size under parent.
-engine::GameObject* Node(const char* name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size);
+using UiBuild::Node;
+using UiBuild::Rect;
 engine::ui::Image* Picture(const char* name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size,
                            bool catchesTouches = false);
 engine::ui::Text* Words(const char* name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size, int fontSize);

@@ -31,6 +31,7 @@
 #include "foundation/SoundButtonTool.h"
 #include "foundation/tables/TableHelper.h"
 #include "foundation/UiArt.h"
+#include "foundation/UiBuild.h"
 #include "hall/CoinLess.h"
 #include "hall/CoinLessTemplate.h"
 #include "hall/HallCBtnAnim.h"
@@ -82,15 +83,9 @@ constexpr float kSearchTop = 170; // the search page's list, below its bar
 // skin panel, turned to face the player.
 constexpr glm::vec3 kRolePlace{0.0f, 1.1f, 6.5f};
 
-RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-GameObject* Node(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = engine::ui::CreateUI(name, parent);
-    RectTransform* rt = Rect(go);
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return go;
-}
+using UiBuild::Node;
+using UiBuild::Picture;
+using UiBuild::Rect;
 
 GameObject* Stretched(const std::string& name, Transform* parent) {
     GameObject* go = engine::ui::CreateUI(name, parent);
@@ -108,13 +103,6 @@ GameObject* Band(const std::string& name, Transform* parent, float top, float he
     rt->anchoredPosition = glm::vec2(0.0f, -top);
     rt->sizeDelta = {0.0f, height};
     return go;
-}
-
-engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
 }
 
 engine::ui::Text* Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,

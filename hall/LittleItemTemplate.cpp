@@ -12,6 +12,7 @@
 #include "foundation/RawImageChange.h"
 #include "foundation/SetTextStr.h"
 #include "foundation/UiArt.h"
+#include "foundation/UiBuild.h"
 
 namespace {
 
@@ -24,21 +25,12 @@ constexpr glm::vec4 kCoin{0.98f, 0.75f, 0.18f, 1.0f};
 constexpr glm::vec4 kLock{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr glm::vec4 kCoverWait{0.24f, 0.27f, 0.46f, 1.0f}; // the cover's place until its picture arrives
 
+// The row's pieces hang under objects, not transforms.
 engine::GameObject* Node(const std::string& name, engine::GameObject* parent, glm::vec2 pos, glm::vec2 size) {
-    engine::GameObject* o = engine::ui::CreateUI(name, parent ? parent->transform() : nullptr);
-    if (auto* rt = dynamic_cast<RectTransform*>(o->transform())) {
-        rt->anchoredPosition = pos;
-        rt->sizeDelta = size;
-    }
-    return o;
+    return UiBuild::Node(name, parent ? parent->transform() : nullptr, pos, size);
 }
 
-engine::ui::Image* Picture(engine::GameObject* o, glm::vec4 color, bool raycast) {
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
+using UiBuild::Picture;
 
 engine::GameObject* ButtonNode(const std::string& name, engine::GameObject* parent, glm::vec2 pos, glm::vec2 size,
                                glm::vec4 color, const char* picture = "round") {

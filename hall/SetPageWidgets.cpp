@@ -10,23 +10,6 @@
 
 namespace SetPageWidgets {
 
-engine::ui::RectTransform* Rect(engine::GameObject* go) { return static_cast<engine::ui::RectTransform*>(go->transform()); }
-
-engine::GameObject* Node(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size) {
-    engine::GameObject* go = engine::ui::CreateUI(name, parent);
-    engine::ui::RectTransform* rt = Rect(go);
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return go;
-}
-
-engine::ui::Image* Picture(engine::GameObject* go, glm::vec4 color, bool raycast) {
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
-
 engine::ui::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
                         glm::vec2 pos, glm::vec2 size) {
     auto* t = Node(name, parent, pos, size)->AddComponent<engine::ui::Text>();

@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "foundation/UiBuild.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -32,10 +34,9 @@ inline constexpr glm::vec4 kTrack{0.35f, 0.35f, 0.45f, 1};
 inline constexpr glm::vec4 kOn{0.3f, 0.8f, 0.5f, 1};
 } // namespace look
 
-engine::ui::RectTransform* Rect(engine::GameObject* go);
-engine::GameObject* Node(const std::string& name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size);
-// A plain-coloured picture; raycast makes it catch touches.
-engine::ui::Image* Picture(engine::GameObject* go, glm::vec4 color, bool raycast = false);
+using UiBuild::Node;
+using UiBuild::Picture;
+using UiBuild::Rect;
 engine::ui::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
                         glm::vec2 pos, glm::vec2 size);
 // A coloured button with a centred caption child "Text" (none when caption is empty).

@@ -32,6 +32,7 @@
 #include "results/ResultRoleModel.h"
 #include "results/ResultRoleView.h"
 #include "foundation/UiArt.h"
+#include "foundation/UiBuild.h"
 
 namespace {
 using engine::GameObject;
@@ -52,22 +53,9 @@ constexpr float kScoreRowY = 520.0f;
 constexpr float kRoleViewY = 335;
 constexpr glm::vec2 kRoleView{240, 250};
 
-RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-GameObject* Node(const char* name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = engine::ui::CreateUI(name, parent);
-    RectTransform* rt = Rect(go);
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return go;
-}
-
-engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
+using UiBuild::Node;
+using UiBuild::Picture;
+using UiBuild::Rect;
 
 engine::ui::Text* Label(const char* name, Transform* parent, const std::string& text, int fontSize, glm::vec2 pos,
                         glm::vec2 size = {600, 80}) {

@@ -22,6 +22,7 @@
 #include "foundation/PointerHandleEvent.h"
 #include "foundation/SetTextStr.h"
 #include "foundation/UiArt.h"
+#include "foundation/UiBuild.h"
 #include "run/DialogPanel.h"
 #include "run/GameMain.h"
 #include "run/GameSceneHooks.h"
@@ -57,26 +58,11 @@ constexpr glm::vec2 kSideButton{150.0f, 150.0f};
 constexpr glm::vec2 kWideButton{420.0f, 130.0f};
 constexpr glm::vec2 kHint{700.0f, 360.0f};
 
-RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-GameObject* Node(const char* name, Transform* parent, glm::vec2 pos = {0, 0}, glm::vec2 size = {100, 100},
-                 glm::vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* go = engine::ui::CreateUI(name, parent);
-    RectTransform* rt = Rect(go);
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return go;
-}
+using UiBuild::Node;
+using UiBuild::Picture;
+using UiBuild::Rect;
 
 void Stretch(GameObject* go) { Rect(go)->StretchToParent(); }
-
-engine::ui::Image* Picture(GameObject* go, glm::vec4 color, bool raycast = false) {
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
 
 engine::ui::Text* Words(GameObject* go, const std::string& text, int fontSize, bool rich = false,
                         engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter) {

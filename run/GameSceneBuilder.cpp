@@ -22,6 +22,7 @@
 #include "foundation/FpsManager.h"
 #include "foundation/SetTextStr.h"
 #include "foundation/UiArt.h"
+#include "foundation/UiBuild.h"
 #include "run/BgTwoVibAndColor.h"
 #include "run/BlockCollision.h"
 #include "run/BoomCollider.h"
@@ -273,13 +274,8 @@ void BuildLevelTip(GameScriptNodeManager& registry) {
 // below 0), each part sized and given its picture here.
 engine::ui::Image* Backdrop(const char* name, engine::Transform* parent, const char* picture, glm::vec2 pos,
                             glm::vec2 size) {
-    GameObject* go = engine::ui::CreateUI(name, parent);
-    auto* rect = static_cast<engine::ui::RectTransform*>(go->transform());
-    rect->anchoredPosition = pos;
-    rect->sizeDelta = size;
-    auto* image = go->AddComponent<engine::ui::Image>();
+    engine::ui::Image* image = UiBuild::Picture(UiBuild::Node(name, parent, pos, size), glm::vec4(1.0f));
     image->sprite = engine::Texture2D::Load(picture);
-    image->raycastTarget = false;
     return image;
 }
 
