@@ -11,8 +11,9 @@ class ParticleSystem;
 
 // The run's particle effects in the window. The engine's particle systems
 // only know that they were started; here each start becomes a burst of
-// small glowing pieces at the system's place, in the colours of what made
-// it (a cut block's style, a bomb, a coin), and the skill's sword effect is
+// small glowing pieces at the system's place (a cut half's from the middle
+// of the half as drawn), in the colours of what made it (a cut block's
+// style, a bomb, a coin), and the skill's sword effect is
 // a ring of light round the character while it plays. Pieces move on game
 // time, so a paused run freezes them.
 namespace RunEffects {
