@@ -43,7 +43,6 @@ using engine::ui::RectTransform;
 constexpr glm::vec4 kBack{0.07f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec4 kCard{0.14f, 0.14f, 0.26f, 1.0f};
 constexpr glm::vec4 kAccent{0.98f, 0.75f, 0.18f, 1.0f};
-// The card's names scroll by about a sixth of the screen's width a second.
 constexpr int kChestCoins = 30; // icons made up front for the chest's flights
 // The score row sits below the star badges (they hang 250 below the top,
 // 120 tall) with room for the new-best badges at its right.

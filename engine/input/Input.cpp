@@ -180,7 +180,8 @@ bool Apply(const Event& e) {
     case Kind::MouseButton:
         s.hover = e.pos;
         if (e.id == 0) {
-            if (!e.down) return ApplyTouchEnd(0, e.pos, false);
+            // A release lifts only the finger the button put down.
+            if (!e.down) return s.mouseHolds ? ApplyTouchEnd(0, e.pos, false) : true;
             const bool before = Find(0) != nullptr;
             if (!ApplyTouchDown(0, e.pos)) return false;
             if (!before && Find(0)) s.mouseHolds = true;

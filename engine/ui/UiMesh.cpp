@@ -126,7 +126,11 @@ std::vector<Span> BorderSpans(float start, float length, float lo, float hi, flo
         spans.push_back({a, b, cu0, cu1});
     } else {
         float step = std::max(centre, (b - a) / kMaxTiles);
-        for (float x = a; x < b - kEpsilon; x += step) {
+        // Counted, not summed: far from the origin a small step could leave
+        // a running sum where it was.
+        for (int i = 0; i <= static_cast<int>(kMaxTiles); ++i) {
+            float x = a + static_cast<float>(i) * step;
+            if (x >= b - kEpsilon) break;
             float end = std::min(x + step, b);
             spans.push_back({x, end, cu0, cu0 + (end - x) / step * (cu1 - cu0)});
         }

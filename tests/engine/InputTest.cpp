@@ -246,13 +246,14 @@ TEST_F(InputTest, InputFedDuringUpdateLandsInTheNextFrameWithOrWithoutTheHook) {
     }
 }
 
-// The mouse moves finger 0 only while its left button holds it: hovering
-// over the window leaves a finger of the touch screen (or of a player
-// program) where it is.
+// The mouse moves and lifts finger 0 only while its left button holds it:
+// hovering over the window, or letting go of a button pressed elsewhere,
+// leaves a finger of the touch screen (or of a player program) where it is.
 TEST_F(InputTest, AHoveringMouseLeavesAFingerItDoesNotHold) {
     Input::FeedTouchDown(0, {10, 10});
     Step(1);
     Input::FeedMouseMove({200, 300});
+    Input::FeedMouseButton(0, false, {200, 300});
     Step(1);
     ASSERT_EQ(Frame(1).touches.size(), 1u);
     EXPECT_EQ(Frame(1).touches[0].phase, TouchPhase::Stationary);
@@ -267,6 +268,10 @@ TEST_F(InputTest, AHoveringMouseLeavesAFingerItDoesNotHold) {
     ASSERT_EQ(Frame(5).touches.size(), 1u);
     EXPECT_EQ(Frame(5).touches[0].phase, TouchPhase::Moved);
     EXPECT_FLOAT_EQ(Frame(5).touches[0].position.x, 70);
+    Input::FeedMouseButton(0, false, {70, 40});
+    Step(1);
+    ASSERT_EQ(Frame(6).touches.size(), 1u);
+    EXPECT_EQ(Frame(6).touches[0].phase, TouchPhase::Ended);
 }
 
 TEST_F(InputTest, RestartForgetsEverything) {

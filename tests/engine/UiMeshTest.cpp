@@ -163,6 +163,12 @@ TEST(UiMeshTest, TiledPicturesWithABorderRepeatOnlyTheirCentre) {
     UiMesh::Image(v, image, At({500, 500}), {0, 0, 300000, 100}, glm::vec4(1));
     EXPECT_LE(v.size(), 66u * 5u * 6u);
     EXPECT_NEAR(Area(v), 3e7f, 3e7f * 1e-4f);
+
+    // A rectangle far from its pivot, where a tile's width is below the
+    // float's precision, still ends.
+    v.clear();
+    UiMesh::Image(v, image, At({500, 500}), {-1e9f, 0, 200, 100}, glm::vec4(1));
+    EXPECT_LE(v.size(), 67u * 5u * 6u);
 }
 
 TEST(UiMeshTest, ScaledToNothingOrNoAreaDrawsNothing) {
